@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/pack/art/Picture.h"
+
+namespace pack {
+
+/// Turns a <label>, <digits>, <emoji> or <star> of the picture into a group of simpler elements, and leaves SVG's own
+/// elements as they are. Throws `BadValue` for any other tag.
+void lowerFigure(Element& element, const Picture& picture);
+
+/// An SVG <image> that shows the PNG in the given box.
+Element embeddedPng(std::string_view png, double x, double y, double width, double height);
+
+} // namespace pack
