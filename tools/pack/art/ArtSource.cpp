@@ -84,8 +84,8 @@ void addTemplates(const Element& file, Definitions& definitions)
         atLine(child.file, child.line, [&] {
             const auto [known, added] = definitions.templates.emplace(child.require("name"), child);
             if (!added)
-                throw BadValue(fmt::format("template \"{}\" is also defined at {}:{}", known->first,
-                                           known->second.file, known->second.line));
+                throw BadValue(fmt::format("template \"{}\" is also defined at {}:{}", known->first, known->second.file,
+                                           known->second.line));
         });
     }
 }

@@ -52,7 +52,8 @@ std::string looseFile(Build& build, const Picture& picture)
 {
     if (picture.name.ends_with(".png"))
         return picturePng(build, picture);
-    return build.cached("jpeg " + rasterKey(picture), [&] { return encodeJpeg(decodePng(picturePng(build, picture))); });
+    return build.cached("jpeg " + rasterKey(picture),
+                        [&] { return encodeJpeg(decodePng(picturePng(build, picture))); });
 }
 
 void layOut(Sheet& sheet)

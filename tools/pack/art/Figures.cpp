@@ -76,13 +76,26 @@ void lowerDigits(Element& digits, const Picture& picture)
     const double cell = picture.view[2] / double(g_utf8_strlen(characters.c_str(), -1));
     std::vector<Element> labels;
     for (const char* at = characters.c_str(); *at; at = g_utf8_next_char(at)) {
-        Element label = makeElement("label", digits.attributes, {textRun({at, std::size_t(g_utf8_next_char(at) - at)})});
+        Element label =
+            makeElement("label", digits.attributes, {textRun({at, std::size_t(g_utf8_next_char(at) - at)})});
         label.set("x", numberText(picture.view[0] + cell * (double(labels.size()) + 0.5)));
         lowerFigure(label, picture);
         labels.push_back(std::move(label));
     }
     digits.attributes.clear();
     digits.children = std::move(labels);
+}
+
+Element embeddedPng(std::string_view png, double x, double y, double width, double height)
+{
+    char* encoded = g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size());
+    std::string link = std::string("data:image/png;base64,") + encoded;
+    g_free(encoded);
+    return makeElement("image", {{"x", numberText(x)},
+                                 {"y", numberText(y)},
+                                 {"width", numberText(width)},
+                                 {"height", numberText(height)},
+                                 {"href", std::move(link)}});
 }
 
 void lowerEmoji(Element& emoji, const Picture& picture)
@@ -143,18 +156,6 @@ void lowerFigure(Element& element, const Picture& picture)
     }
     if (!element.tag.empty() && !isSvgTag(element.tag))
         throw BadValue(fmt::format("<{}> is neither SVG nor a template", element.tag));
-}
-
-Element embeddedPng(std::string_view png, double x, double y, double width, double height)
-{
-    char* encoded = g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size());
-    std::string link = std::string("data:image/png;base64,") + encoded;
-    g_free(encoded);
-    return makeElement("image", {{"x", numberText(x)},
-                                 {"y", numberText(y)},
-                                 {"width", numberText(width)},
-                                 {"height", numberText(height)},
-                                 {"href", std::move(link)}});
 }
 
 } // namespace pack

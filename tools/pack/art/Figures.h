@@ -8,7 +8,4 @@ namespace pack {
 /// elements as they are. Throws `BadValue` for any other tag.
 void lowerFigure(Element& element, const Picture& picture);
 
-/// An SVG <image> that shows the PNG in the given box.
-Element embeddedPng(std::string_view png, double x, double y, double width, double height);
-
 } // namespace pack
