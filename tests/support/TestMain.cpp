@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@ class SandboxPerTest : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override
     {
+        engine::Engine::get().shutDown();
         for (const std::string& resource : engine::takeMissingResources())
             ADD_FAILURE() << "missing resource: " << resource;
         sandbox_.reset();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Advances the actions of all nodes in the running scene.
+class ActionRunner {
+public:
+    using PausedNodes = std::vector<WeakPtr<Node>>;
+
+    /// Holds the actions of every node that has some running, and answers those nodes for `resume`.
+    /// Nodes that were held already are not among them, so pauses nest.
+    PausedNodes pauseAll();
+    void resume(const PausedNodes& nodes);
+
+    void update(float dt);
+
+private:
+    friend class Node;
+
+    void enlist(Node& node);
+    static void advance(Node& node, float dt);
+
+    std::vector<WeakPtr<Node>> nodes_;
+};
+
+ActionRunner& actionRunner();
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+/// Runs a new, empty scene in place of all others.
+engine::Scene* runEmptyScene();
+
+/// Steps the engine, and the sandbox's clock with it.
+void stepFrames(int frames);
+void stepSeconds(double seconds);
+
+/// A finger down and up again at a place on the screen.
+void tapAt(engine::Vec2 place);
