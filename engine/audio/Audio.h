@@ -1,13 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 
+class Mixer;
+
 /// One music track and any number of overlapping effects. Without a sound device it keeps its state and is silent.
 class Audio {
 public:
+    Audio();
+    ~Audio();
+
+    /// Whoever owns the window opens the device before anything plays. False when there is none.
+    bool openDevice();
+    void closeDevice();
+
     /// Starts a track from its beginning, in place of the current one.
     void playMusic(const std::string& path, bool loop);
     void stopMusic();
@@ -30,8 +40,10 @@ public:
     void setObserver(std::function<void(const std::string& path)> observer) { observer_ = std::move(observer); }
 
 private:
-    void started(const std::string& path);
+    void applyVolumes();
+    void started(const std::string& path, bool playable);
 
+    std::unique_ptr<Mixer> mixer_;
     std::function<void(const std::string&)> observer_;
     std::string music_;
     bool musicPaused_ = false;

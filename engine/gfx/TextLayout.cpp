@@ -1,0 +1,84 @@
+#include "engine/gfx/TextLayout.h"
+
+#include "engine/gfx/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// So that a text fits a box of exactly its own measured width.
+constexpr float kTolerance = 0.01f;
+
+bool isIdeograph(char32_t character)
+{
+    return character >= 0x2e80 && character < 0xfff0;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after)
+{
+    constexpr std::u32string_view kNeverFirst = U" ,.!?:;)、。，！？：；）」』》";
+    if (before == U' ')
+        return after != U' ';
+    if (kNeverFirst.find(after) != std::u32string_view::npos)
+        return false;
+    const bool hyphen = before == U'-' && (after < U'0' || after > U'9');
+    return hyphen || isIdeograph(before) || isIdeograph(after);
+}
+
+float widthOf(std::u32string_view text, float fontSize)
+{
+    float width = 0;
+    for (char32_t character : text)
+        width += Font::shared().advance(character) * fontSize;
+    return width;
+}
+
+/// How many characters go on the paragraph's first line; at least one.
+std::size_t firstLineLength(std::u32string_view paragraph, float fontSize, float wrapWidth)
+{
+    float width = 0;
+    std::size_t lastBreak = 0;
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i]))
+            lastBreak = i;
+        width += Font::shared().advance(paragraph[i]) * fontSize;
+        if (i > 0 && paragraph[i] != U' ' && width > wrapWidth + kTolerance)
+            return lastBreak > 0 ? lastBreak : i;
+    }
+    return paragraph.size();
+}
+
+void addParagraph(TextLayout& layout, std::u32string_view paragraph, float wrapWidth)
+{
+    do {
+        const std::size_t length =
+            wrapWidth > 0 ? firstLineLength(paragraph, layout.fontSize, wrapWidth) : paragraph.size();
+        std::u32string_view line = paragraph.substr(0, length);
+        paragraph.remove_prefix(length);
+        while (!paragraph.empty() && line.ends_with(U' '))
+            line.remove_suffix(1);
+        layout.lines.push_back({std::u32string(line), widthOf(line, layout.fontSize)});
+    } while (!paragraph.empty());
+}
+
+} // namespace
+
+TextLayout layOutText(std::u32string_view text, float fontSize, float lineSpacing, float wrapWidth)
+{
+    TextLayout layout;
+    layout.fontSize = fontSize;
+    layout.lineHeight = std::ceil(Font::kLineHeight * fontSize);
+    layout.lineStep = layout.lineHeight * lineSpacing;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        addParagraph(layout, text.substr(start, end - start), wrapWidth);
+        start = end + 1;
+    }
+    layout.size = {std::ranges::max_element(layout.lines, {}, &TextLayout::Line::width)->width,
+                   layout.lineHeight + layout.lineStep * static_cast<float>(layout.lines.size() - 1)};
+    return layout;
+}
+
+} // namespace engine
