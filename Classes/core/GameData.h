@@ -7,7 +7,6 @@
 #include <ctime>
 #include <functional>
 #include <string>
-#include <vector>
 
 /// The client's static data: the rule tables with the server's replacements, the option settings, and small
 /// utilities that every screen uses. It lives for the process.
@@ -23,9 +22,12 @@ public:
         SettingSeasonAwards,
         SettingNotice,
         SettingTower,
-        SettingEventTexts, ///< its version is never saved
+        SettingEventTexts,
         SettingCount,
     };
+    /// The version of the event texts is never saved, so every start asks for them.
+    static constexpr int kSavedSettings = SettingEventTexts;
+    static constexpr const char* kOptionsFile = "SystemSet.json";
 
     enum DateFormat : int { DateYearMonthDay, DateMonthDay, DateDay, DateMonth };
     enum DurationFormat : int { HoursMinutesSeconds, MinutesSeconds, HoursMinutes };

@@ -9,6 +9,7 @@
 /// A level id is chapter * 1000 + number. Where both flags are given, `daily` wins over `elite`.
 class StageTables {
 public:
+    static constexpr int kSlotsPerChapter = 10;
     static constexpr int kEmptySlot = -999;
     static constexpr int kFirstLevel = 1001;
     static constexpr int kFirstEliteChapter = 501;
@@ -58,6 +59,9 @@ public:
         int Nedd_point = 0;
         std::array<int, 7> day{}; ///< by weekday from Sunday; 1 is open
     };
+
+    /// Where a chapter's level, numbered from 1, stands in a level list.
+    static long long slotOf(int chapter, int number) { return (chapter - 1LL) * kSlotsPerChapter + number - 1; }
 
     const S_Data_Stage* getStageData(int chapter, bool daily, bool elite) const;
     /// Replaces the list. Of the daily chapters it gives those open today.
