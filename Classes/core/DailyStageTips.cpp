@@ -59,6 +59,6 @@ void GameData::markDailyStageOpened(int chapter)
 
 void GameData::SaveUserJson() const
 {
-    engine::files::write(tipPath(),
-                         fmt::format(R"([{{"cur_time":{},"ids":[{}]}}])", newTip_.cur_time, fmt::join(newTip_.ids, ",")));
+    engine::files::write(
+        tipPath(), fmt::format(R"([{{"cur_time":{},"ids":[{}]}}])", newTip_.cur_time, fmt::join(newTip_.ids, ",")));
 }

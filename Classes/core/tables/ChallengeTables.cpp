@@ -106,7 +106,8 @@ std::vector<int> ChallengeTables::getMaybeShowPetList(int day) const
 
 const Floor* ChallengeTables::getPagodaData(std::time_t time) const
 {
-    return table::first(pagodaList, [&](const Floor& floor) { return floor.open_time < time && time < floor.end_time; });
+    return table::first(pagodaList,
+                        [&](const Floor& floor) { return floor.open_time < time && time < floor.end_time; });
 }
 
 const Floor* ChallengeTables::getPagodaLevelData(int tower, int difficulty) const

@@ -64,7 +64,8 @@ void GrowthTables::loadGrowth()
     qualityLevelMap = table::readMap("data_evolution.json", &Quality::id, quality);
     chartPetMap = table::readMap("Illustrated_handbook.json", &Chart::id, chart);
     petExpList = table::readList("pet_for_exp.json", petExp);
-    table::loadDataFile("pet_need_exp.json", [&](const table::Row& row) { petNeedExpList.push_back(row.integer("exp")); });
+    table::loadDataFile("pet_need_exp.json",
+                        [&](const table::Row& row) { petNeedExpList.push_back(row.integer("exp")); });
     petBoostList = readPetBoosts();
     hatchMaterialMap = table::readMap("egg_item.json", &Hatch::tye, hatch);
 }

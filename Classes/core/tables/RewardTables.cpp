@@ -110,7 +110,8 @@ std::vector<Sign> readCalendar(TableSource source)
 {
     const table::Columns<Sign> columns = {
         {"Day", &Sign::Day}, {"Item_type", &Sign::Item_type}, {"Id", &Sign::Id}, {"Num", &Sign::Num}};
-    const std::string thisMonth = table::numbered("Daily_check_", engine::wallClock().localTime(engine::wallClock().now()).tm_mon + 1, ".json");
+    const std::string thisMonth =
+        table::numbered("Daily_check_", engine::wallClock().localTime(engine::wallClock().now()).tm_mon + 1, ".json");
     std::vector<Sign> days;
     if (table::exists(thisMonth, source))
         days = table::readList(thisMonth, columns, source);

@@ -44,14 +44,10 @@ std::map<int, Skill> readBonds(const table::Row& row, const PartnerGroups& group
 table::Columns<Skill> skillColumns(const char* idKey)
 {
     return {
-        {idKey, &Skill::id},
-        {"type", &Skill::type},
-        {"name", &Skill::name},
-        {"info", &Skill::info},
-        {"element", &Skill::element},
-        {"effect", &Skill::effect},
-        {"turn", &Skill::turn},
-        {"value", &Skill::value, table::kHundredths},
+        {idKey, &Skill::id},          {"type", &Skill::type},
+        {"name", &Skill::name},       {"info", &Skill::info},
+        {"element", &Skill::element}, {"effect", &Skill::effect},
+        {"turn", &Skill::turn},       {"value", &Skill::value, table::kHundredths},
         {"range", &Skill::range},
     };
 }
