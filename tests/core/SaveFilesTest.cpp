@@ -1,0 +1,100 @@
+#include "core/GameSave.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "tests/core/SmallPack.h"
+
+using namespace testing;
+
+class SaveFiles : public SmallPack {
+protected:
+    static std::string saved(const std::string& name)
+    {
+        return engine::files::read(GameSys::getWriteResDir(name)).value_or("absent");
+    }
+};
+
+TEST_F(SaveFiles, MissingAndDamagedFilesBecomeTheDefaults)
+{
+    writable("SystemSet.json", R"({"Info":[{"Mus)");
+    writable("MapButton.json", "[]");
+    EXPECT_EQ(data().optionMusic, 1);
+    EXPECT_EQ(GameSave::getInstance()->getFightSpeed(), 1);
+
+    EXPECT_EQ(saved("SystemSet.json"),
+              R"({"Info":[{"Music":1,"Effect":1,"VisitMap":0,"RecoverTL":0,"GetTL":0,"Gather":0}]})");
+    EXPECT_EQ(saved("MapButton.json"), R"([{"fightspeed":1,"fightauto":0,"todaymaphunt":0}])");
+    EXPECT_EQ(saved("severdata.json"), R"([{"severName":"","severIP":"","severPort":0}])");
+}
+
+TEST_F(SaveFiles, OptionsSurviveARestartAndMuteTheMusic)
+{
+    writable("SystemSet.json", R"({"Info":[{"Music":1,"GetTL":1}, {"Music":0,"Effect":"no"}]})");
+    data().optionGather = 1;
+    EXPECT_EQ(engine::audio().musicVolume(), 0);
+    data().SaveJson("SystemSet.json");
+
+    const GameData again;
+    EXPECT_THAT((std::array{again.optionMusic, again.optionEffect, again.optionGetTL, again.optionGather}),
+                ElementsAre(0, 1, 1, 1));
+}
+
+TEST_F(SaveFiles, ValuesReachTheirFileOnlyWhenAsked)
+{
+    GameSave save;
+    save.setFightAuto(true);
+    save.setTodaymaphunt(1741744800);
+    save.setSeverData({"\"Dawn\" 一区", "10.0.0.1", 1131});
+    EXPECT_TRUE(save.needSavedJson("severdata.json"));
+    EXPECT_FALSE(save.needSavedJson("other.json"));
+    EXPECT_FALSE(GameSave().getFightAuto());
+    EXPECT_TRUE(save.needSavedJson("MapButton.json"));
+
+    const GameSave again;
+    GameSave::E_SAVE_SEVER server;
+    again.getSeverData(server);
+    EXPECT_THAT(server, FieldsAre("\"Dawn\" 一区", "10.0.0.1", 1131));
+    EXPECT_TRUE(again.getFightAuto());
+    EXPECT_EQ(again.getTodaymaphunt(), 1741744800);
+}
+
+TEST_F(SaveFiles, TheNinthSettingVersionIsNeitherPackagedNorSaved)
+{
+    packaged("data_version.json", R"([{"id":8,"version":2}, {"id":9,"version":5}, {"id":0,"version":1}])");
+    EXPECT_THAT(data().settingVersion, ElementsAre(0, 0, 0, 0, 0, 0, 0, 2, 0));
+
+    data().settingVersion.fill(7);
+    EXPECT_TRUE(GameSave::getInstance()->createjson("data_version.json"));
+    EXPECT_THAT(GameData().settingVersion, ElementsAre(7, 7, 7, 7, 7, 7, 7, 7, 0));
+}
+
+TEST_F(SaveFiles, AServerTextIsWrittenUnchangedOrReportedAsLost)
+{
+    const std::string text("not\0json", 8);
+    EXPECT_TRUE(GameSave::getInstance()->createMsgJson("g_text.json", text, "string/"));
+    EXPECT_EQ(saved("string/g_text.json"), text);
+
+    writable("data", "a file in the folder's place");
+    EXPECT_FALSE(GameSave::getInstance()->createMsgJson("PVP_shop.json", "[]", "data/"));
+}
+
+TEST(Utilities, TimeTexts)
+{
+    const char* const durations[] = {"01:02:05", "02:05", "01:02", "", ""};
+    const char* const dates[] = {"2025/3/12", "3/12", "12", "3", ""};
+    for (int format = 0; format < 5; ++format) {
+        EXPECT_EQ(GameData::getTimeStr(3725.9f, format), durations[format]);
+        EXPECT_EQ(GameData::getTimeMonStr(engine::ManualClock::kDefaultStart, format), dates[format]);
+    }
+    EXPECT_EQ(GameData::getCurTime(3600).tm_hour, 11);
+    EXPECT_EQ(GameData::timeSec(engine::ManualClock::kDefaultStart - 5), -5);
+    EXPECT_EQ(GameData::timeSec(LONG_MIN), INT_MIN);
+}
+
+TEST(Utilities, RandomNumbersStayInTheirRangeEvenWhenItIsEmpty)
+{
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(GameData::rand_num(6, 1));
+    EXPECT_THAT(drawn, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(GameData::rand_num(3, 3), 3);
+}
