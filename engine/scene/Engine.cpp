@@ -2,6 +2,7 @@
 
 #include "engine/action/ActionRunner.h"
 #include "engine/base/Scheduler.h"
+#include "engine/http/HttpClient.h"
 #include "engine/scene/SceneStack.h"
 
 #include <cmath>
@@ -18,6 +19,7 @@ void Engine::step()
 {
     if (framesStopped_)
         return;
+    http().poll();
     actionRunner().update(frameInterval_);
     scheduler().update(frameInterval_);
     scenes().settle();
