@@ -3,6 +3,7 @@
 #include "tools/pack/Disk.h"
 #include "tools/pack/Json.h"
 #include "tools/pack/art/ArtStep.h"
+#include "tools/pack/tables/TablesStep.h"
 
 #include <filesystem>
 
@@ -26,6 +27,8 @@ void copyTheRest(Build& build)
 
 // In order: a step sees the sources that earlier ones generated.
 constexpr void (*kSteps[])(Build&) = {
+    buildTables,
+    buildTexts,
     buildArt,
     copyTheRest,
 };
