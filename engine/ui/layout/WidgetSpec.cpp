@@ -123,6 +123,20 @@ void readFit(const Reading& in)
     in.spec.singleLine = in.value.type != LayoutValue::Type::Flag || in.value.asFlag();
 }
 
+void readTextId(const Reading& in)
+{
+    const std::string id = in.value.asText();
+    const std::size_t colon = id.find(':');
+    in.spec.textCategory = colon == std::string::npos ? "" : id.substr(0, colon);
+    in.spec.textId = colon == std::string::npos ? id : id.substr(colon + 1);
+}
+
+void readBones(const Reading& in)
+{
+    const std::string& name = in.value.asString();
+    in.spec.bones = (name.starts_with("bones/") ? "" : "bones/") + name + (name.ends_with(".ExportJson") ? "" : ".ExportJson");
+}
+
 void readAnimations(const Reading& in)
 {
     for (const LayoutValue& animation : in.value.asObject())
@@ -178,12 +192,12 @@ const Key kKeys[] = {
     {"clip", into<&Spec::clips>, {Panel}},
     {"pressed", into<&Spec::pressed>, {Button}},
     {"disabled", into<&Spec::disabled>, {Button}},
-    {"caption", into<&Spec::textId>, {Button}},
+    {"caption", readTextId, {Button}},
     {"icon", into<&Spec::icon>, {Button}},
     {"iconSize", into<&Spec::iconSize>, {Button}},
     {"lift", into<&Spec::lift>, {Button}},
     {"dimColor", into<&Spec::dimColor>, {Button}},
-    {"text", into<&Spec::textId>, {Text}},
+    {"text", readTextId, {Text}},
     {"value", into<&Spec::value>, {Button, Text, Number, Field}},
     {"font", into<&Spec::font>, {Button, Text, Number, Field}},
     {"color", into<&Spec::color>, {Button, Text, Field}},
@@ -197,10 +211,10 @@ const Key kKeys[] = {
     {"thumb", into<&Spec::thumb>, {Slider, Scroll}},
     {"direction", into<&Spec::direction>, {Scroll}},
     {"inner", into<&Spec::inner>, {Scroll}},
-    {"placeholder", into<&Spec::textId>, {Field}},
+    {"placeholder", readTextId, {Field}},
     {"limit", into<&Spec::limit>, {Field}},
     {"multiline", into<&Spec::multiline>, {Field}},
-    {"bones", into<&Spec::bones>, {Effect}},
+    {"bones", readBones, {Effect}},
     {"movement", into<&Spec::movement>, {Effect}},
     {"particles", into<&Spec::particles>, {Effect}},
 };

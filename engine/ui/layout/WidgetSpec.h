@@ -60,6 +60,7 @@ struct WidgetSpec {
     float lift = 0;
 
     std::string textId; // of a text, a caption or a placeholder
+    std::string textCategory;
     std::string value;
     float font = 26;
     Color color;
