@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pack {
+
+class Build;
+class Checker;
+
+/// Copies the layouts into the pack after reading each as the game will.
+void buildLayouts(Build& build);
+
+/// Follows every picture, text id, skeleton and particle effect that a layout names.
+void checkLayouts(Checker& checker);
+
+} // namespace pack
