@@ -3,6 +3,7 @@
 #include "core/GameStr.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Layouts.h"
 #include "platform/Analytics.h"
 #include "platform/JavaBridge.h"
 #include "platform/Settings.h"
@@ -42,6 +43,8 @@ bool GameApplication::launch()
         failure_ = "cannot read the texts in " + engine::files::fullPath(GameStr::defaultTablePath());
         return false;
     }
+
+    engine::setLayoutTextLookUp(gameText);
 
     TDCCGameAnalytics::onStart(settings().analyticsId, kLabel);
     frame.setFrameInterval(kFrameInterval);

@@ -25,6 +25,8 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     /// A factor on the distance between lines.
     float lineSpacing = 1;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// The room that a text is aligned in. A side of 0 follows the text.

@@ -23,7 +23,7 @@ Node::~Node()
 
 Transform Node::transformToParent() const
 {
-    Transform transform = Transform::from(position_, scale_, rotation_);
+    Transform transform = Transform::from(parent_ ? position_ + parent_->childShift_ : position_, scale_, rotation_);
     const Vec2 corner = transform.apply(Vec2{-anchor_.x * size_.width, -anchor_.y * size_.height});
     transform.tx = corner.x;
     transform.ty = corner.y;

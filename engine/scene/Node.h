@@ -65,7 +65,7 @@ public:
     Vec2 toLocal(Vec2 world) const { return transformToWorld().inverse().apply(world); }
 
     /// Where the anchor stands on the screen.
-    Vec2 worldPosition() const { return parent_ ? parent_->toWorld(position_) : position_; }
+    Vec2 worldPosition() const { return parent_ ? parent_->toWorld(position_ + parent_->childShift_) : position_; }
 
     /// The box around the node's size, in the parent's space and on the screen.
     Rect boundingBox() const { return transformToParent().apply(Rect{{}, size_}); }
@@ -194,6 +194,9 @@ protected:
     DrawState stateUnder(const DrawState& parent) const;
     void drawBranch(DrawList& list, const DrawState& parent, const DrawState& own);
 
+    /// Moves all children without changing their positions, as scrolling does.
+    void setChildShift(Vec2 shift) { childShift_ = shift; }
+
     /// Takes over another node's place, look and identity, for clones.
     void copyPropertiesOf(const Node& other);
 
@@ -216,6 +219,7 @@ private:
 
     Vec2 position_;
     Vec2 anchor_;
+    Vec2 childShift_;
     Vec2 scale_{1, 1};
     Size size_;
     float rotation_ = 0;

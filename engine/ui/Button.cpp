@@ -8,9 +8,9 @@ namespace {
 
 constexpr std::string_view kPressTimer = "(press)";
 constexpr float kPressRate = 30;
-constexpr float kMostGive = 0.07f;   // of the size
+constexpr float kMostGive = 0.07f;    // of the size
 constexpr float kMostGivePoints = 12; // which keeps a long row from shrinking visibly
-constexpr float kSink = 4;           // how far the content goes down with a pressed picture's face
+constexpr float kSink = 4;            // how far the content goes down with a pressed picture's face
 constexpr float kIconShare = 0.62f;
 constexpr float kIconGap = 6;
 constexpr float kMargin = 14;

@@ -30,9 +30,7 @@ Span liftedOut(Span span, const Span& ruler)
 
 bool anyStretches(const std::vector<WidgetSpec>& specs, Span Placement::*axis)
 {
-    return std::ranges::any_of(specs, [axis](const WidgetSpec& spec) {
-        return (spec.placement.*axis).stretches();
-    });
+    return std::ranges::any_of(specs, [axis](const WidgetSpec& spec) { return (spec.placement.*axis).stretches(); });
 }
 
 /// Adds the lengths that go without saying: a wrapper fills its parent, and so does a flow whose children stretch.
@@ -93,7 +91,8 @@ private:
             widget->setLengths(width, height);
 
         const bool flows = spec.flow != WidgetSpec::Flow::None;
-        const Size inside = flows ? Size{width.value_or(room.width), height.value_or(room.height)} : widget->innerSize();
+        const Size inside =
+            flows ? Size{width.value_or(room.width), height.value_or(room.height)} : widget->innerSize();
         for (const WidgetSpec& child : spec.children)
             item.children.push_back(build(child, inside));
         if (flows)

@@ -12,7 +12,8 @@ constexpr float kCellHeightPerFontSize = 1.2f;
 /// Digits are all as wide, so that a counter does not tremble; signs take what they need.
 float relativeWidth(char character)
 {
-    constexpr std::pair<std::string_view, float> kWidths[] = {{".,:l ", 0.5f}, {"-/", 0.8f}, {"vxL", 0.92f}, {"%", 1.3f}};
+    constexpr std::pair<std::string_view, float> kWidths[] = {
+        {".,:l ", 0.5f}, {"-/", 0.8f}, {"vxL", 0.92f}, {"%", 1.3f}};
     for (const auto& [characters, width] : kWidths)
         if (characters.find(character) != std::string_view::npos)
             return width;

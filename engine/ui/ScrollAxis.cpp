@@ -6,13 +6,13 @@
 namespace engine {
 namespace {
 
-constexpr float kFriction = 3;       // the rates are per second, of exponential decay
+constexpr float kFriction = 3; // the rates are per second, of exponential decay
 constexpr float kFrictionBeyond = 40;
 constexpr float kSpring = 14;
 constexpr float kSpeedMemory = 25;
-constexpr float kRestingSpeed = 20;  // points per second
+constexpr float kRestingSpeed = 20; // points per second
 constexpr float kTopSpeed = 5000;
-constexpr float kMostStretch = 140;  // points beyond an end
+constexpr float kMostStretch = 140; // points beyond an end
 constexpr float kNudgeSeconds = 0.15f;
 
 } // namespace

@@ -118,16 +118,6 @@ Widget* makeField(const WidgetSpec& spec, const TextLookUp& texts)
     return entry;
 }
 
-Widget* makeEffect(const WidgetSpec& spec)
-{
-    EffectBox* effect = EffectBox::create();
-    if (!spec.bones.empty())
-        effect->showSkeleton(spec.bones, spec.movement);
-    else
-        effect->showParticles(spec.particles);
-    return effect;
-}
-
 Widget* makeOfKind(const WidgetSpec& spec, const TextLookUp& texts)
 {
     using Kind = WidgetSpec::Kind;
@@ -141,7 +131,7 @@ Widget* makeOfKind(const WidgetSpec& spec, const TextLookUp& texts)
     case Kind::Slider: return makeSlider(spec);
     case Kind::Scroll: return makeScroll(spec);
     case Kind::Field: return makeField(spec, texts);
-    case Kind::Effect: return makeEffect(spec);
+    case Kind::Effect: break;
     }
     return makePanel(spec);
 }

@@ -2,6 +2,7 @@
 
 #include "tools/pack/Disk.h"
 #include "tools/pack/Json.h"
+#include "tools/pack/Layouts.h"
 #include "tools/pack/art/ArtStep.h"
 #include "tools/pack/tables/TablesStep.h"
 
@@ -30,6 +31,7 @@ constexpr void (*kSteps[])(Build&) = {
     buildTables,
     buildTexts,
     buildArt,
+    buildLayouts,
     copyTheRest,
 };
 

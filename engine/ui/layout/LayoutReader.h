@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Turns layout sources into widget descriptions: applies styles, includes, variables and repeats, and checks every key.
-/// It touches no picture and no text, so the pack builder runs it too.
+/// Turns layout sources into widget descriptions: applies styles, includes, variables and repeats, and checks every
+/// key. It touches no picture and no text, so the pack builder runs it too.
 class LayoutReader {
 public:
     /// Gives the contents of a file of the pack, or nothing.

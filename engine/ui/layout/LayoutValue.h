@@ -16,10 +16,7 @@ struct LayoutOrigin {
 
 /// A fault in a layout source.
 struct LayoutError : std::runtime_error {
-    LayoutError(LayoutOrigin where, const std::string& reason)
-        : std::runtime_error(reason), origin(std::move(where))
-    {
-    }
+    LayoutError(LayoutOrigin where, const std::string& reason) : std::runtime_error(reason), origin(std::move(where)) {}
 
     LayoutOrigin origin;
 };

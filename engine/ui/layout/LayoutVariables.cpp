@@ -28,9 +28,8 @@ std::vector<LayoutValue> countedItems(const LayoutValue& repeat)
 {
     int first = 1;
     int last = static_cast<int>(repeat.number);
-    const bool valid = repeat.type == Type::Number
-                           ? last >= 1
-                           : std::sscanf(repeat.string.c_str(), "%4d..%4d", &first, &last) == 2;
+    const bool valid =
+        repeat.type == Type::Number ? last >= 1 : std::sscanf(repeat.string.c_str(), "%4d..%4d", &first, &last) == 2;
     if (!valid || std::abs(last - first) >= kMostCopies)
         repeat.fail("\"repeat\" takes a count, a range such as \"0..3\" or a list");
 

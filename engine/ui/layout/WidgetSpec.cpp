@@ -134,7 +134,8 @@ void readTextId(const Reading& in)
 void readBones(const Reading& in)
 {
     const std::string& name = in.value.asString();
-    in.spec.bones = (name.starts_with("bones/") ? "" : "bones/") + name + (name.ends_with(".ExportJson") ? "" : ".ExportJson");
+    in.spec.bones =
+        (name.starts_with("bones/") ? "" : "bones/") + name + (name.ends_with(".ExportJson") ? "" : ".ExportJson");
 }
 
 void readAnimations(const Reading& in)
@@ -222,11 +223,19 @@ const Key kKeys[] = {
 Kind kindOf(const LayoutValue& keys)
 {
     if (const LayoutValue* type = keys.find("type"))
-        return readChoice<Kind>(*type, {{"panel", Panel}, {"image", Image}, {"button", Button}, {"text", Text},
-                                        {"number", Number}, {"bar", Bar}, {"slider", Slider}, {"scroll", Scroll},
-                                        {"field", Field}, {"effect", Effect}});
-    constexpr std::pair<const char*, Kind> kTelltales[] = {{"caption", Button}, {"text", Text}, {"value", Text},
-        {"clip", Panel}, {"fill", Panel}, {"picture", Image}, {"bones", Effect}, {"particles", Effect}};
+        return readChoice<Kind>(*type, {{"panel", Panel},
+                                        {"image", Image},
+                                        {"button", Button},
+                                        {"text", Text},
+                                        {"number", Number},
+                                        {"bar", Bar},
+                                        {"slider", Slider},
+                                        {"scroll", Scroll},
+                                        {"field", Field},
+                                        {"effect", Effect}});
+    constexpr std::pair<const char*, Kind> kTelltales[] = {
+        {"caption", Button}, {"text", Text},     {"value", Text},   {"clip", Panel},
+        {"fill", Panel},     {"picture", Image}, {"bones", Effect}, {"particles", Effect}};
     for (const auto& [key, kind] : kTelltales)
         if (keys.find(key))
             return kind;

@@ -18,7 +18,8 @@ public:
 
     void follow(const WidgetSpec& spec, const engine::LayoutOrigin& blamed)
     {
-        for (const std::string& picture : {spec.picture, spec.pressed, spec.disabled, spec.icon, spec.track, spec.thumb})
+        for (const std::string& picture :
+             {spec.picture, spec.pressed, spec.disabled, spec.icon, spec.track, spec.thumb})
             if (!picture.empty() && !hasPicture(picture))
                 fail(blamed, "unknown picture \"" + picture + "\"");
         if (!spec.textId.empty() && !textIds(spec.textCategory).contains(spec.textId))
@@ -55,8 +56,9 @@ private:
         if (!checker_.hasFile(file))
             return false;
         const rapidjson::Document skeleton = checker_.json(file);
-        return movement.empty() || (skeleton.IsObject() && skeleton.HasMember("movements") &&
-                                    skeleton["movements"].IsObject() && skeleton["movements"].HasMember(movement.c_str()));
+        return movement.empty() ||
+               (skeleton.IsObject() && skeleton.HasMember("movements") && skeleton["movements"].IsObject() &&
+                skeleton["movements"].HasMember(movement.c_str()));
     }
 
     const std::set<std::string>& textIds(const std::string& category)

@@ -1,5 +1,7 @@
 #include "tools/pack/check/Checker.h"
 
+#include "tools/pack/Layouts.h"
+
 #include <fmt/format.h>
 
 #include <set>
@@ -22,6 +24,7 @@ void checkSheets(Checker& checker)
 
 constexpr void (*kRules[])(Checker&) = {
     checkSheets,
+    checkLayouts,
 };
 
 } // namespace
