@@ -1,7 +1,7 @@
 #pragma once
 
-// Declares every message of client.proto, so that headers need not include the generated one, which is slow to
-// compile.
+/// Declares every message of client.proto, so that headers need not include the generated one, which is slow to
+/// compile.
 namespace clientpackage {
 
 class clientall;
