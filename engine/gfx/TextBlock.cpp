@@ -31,7 +31,8 @@ float leadingShare(Align align)
 float steppedScale(const Transform& transform)
 {
     const float scale = std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
-    return std::exp2(std::round(2 * std::log2(std::clamp(scale, 0.5f, 4.0f))) / 2);
+    // Rounded up unless it is barely above a step, since glyphs bear shrinking better than magnifying.
+    return std::exp2(std::ceil(2 * std::log2(std::clamp(scale, 0.5f, 4.0f)) - 0.2f) / 2);
 }
 
 } // namespace
