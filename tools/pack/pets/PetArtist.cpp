@@ -1,0 +1,195 @@
+#include "tools/pack/pets/PetArtist.h"
+
+#include "tools/pack/SourceError.h"
+#include "tools/pack/Text.h"
+#include "tools/pack/art/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pack {
+
+namespace {
+
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+/// Pixels to a point in the bones' pictures, so that a pet stays sharp when a screen enlarges it.
+constexpr int kDensity = 2;
+/// No part reaches farther from its bone, in points.
+constexpr int kReach = 150;
+
+constexpr Size kFaceSize{100, 100};
+constexpr Size kBodySize{420, 400};
+constexpr Size kCloseUpSize{480, 360};
+/// Pixels to a unit of the head.
+constexpr float kFaceZoom = 1.0f;
+constexpr float kCloseUpZoom = 2.75f;
+/// Pixels to a point; a large pet gets fewer, to fit.
+constexpr float kBodyZoom = 2.6f;
+constexpr float kBodyMargin = 4;
+
+// The box around all that the picture shows, in the units of its view, which are its pixels.
+Rect inkedBox(const Picture& picture)
+{
+    const Image image = rasterise(picture);
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y)[3] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (left > right)
+        throw BadValue(fmt::format("{} shows nothing", picture.name));
+    return {picture.view[0] + left - 1, picture.view[1] + top - 1, right - left + 3, bottom - top + 3};
+}
+
+/// Draws one pet. Its rectangles have y down, like the parts.
+class PetArtist {
+public:
+    PetArtist(const PetRecipe& recipe, const Definitions& parts) : recipe_(recipe), parts_(parts) {}
+
+    PetArt draw()
+    {
+        for (const PetBone& bone : recipe_.bones)
+            if (!bone.parts.empty())
+                addBoneFrames(bone);
+        addPortrait("Face", "card_face", kFaceSize, kFaceZoom);
+        addPortrait("texie", "card_closeup", kCloseUpSize, kCloseUpZoom);
+        addBody();
+        art_.skeleton = fmt::format("{{\"include\":\"pets/rigs/{}.json\",\"bones\":[\n{}]}}\n", recipe_.rig,
+                                    describeBonesOn(PetBone(), 0));
+        return std::move(art_);
+    }
+
+private:
+    Element element(std::string tag, Attributes attributes, std::vector<Element> children = {}) const
+    {
+        return {std::move(tag), std::move(attributes), std::move(children), "", kPetRecipeFile, recipe_.line};
+    }
+
+    Picture picture(const std::string& name, Size size, std::vector<Element> content, const char* card = "g") const
+    {
+        const Attributes attributes{{"name", name}, {"size", fmt::format("{} {}", size.width, size.height)}};
+        const Element drawing = element("picture", attributes, {element(card, {}, std::move(content))});
+        return expandPictures(element("art", {}, {element("let", recipe_.variables), drawing}), parts_).front();
+    }
+
+    Element partsOf(const PetBone& bone, const std::string& mood, Vec2 at) const
+    {
+        return element("bone", {{"parts", bone.parts},
+                                {"mood", mood},
+                                {"far", bone.far ? "1" : "0"},
+                                {"grown", numberText(bone.scale)},
+                                {"tilt", numberText(bone.turn)},
+                                {"transform", fmt::format("translate({} {})", at.x, at.y)}});
+    }
+
+    std::string frameName(const PetBone& bone, const std::string& mood) const
+    {
+        return fmt::format("{}/{}{}.png", recipe_.pid, bone.name, mood == bone.moods.front() ? "" : "_" + mood);
+    }
+
+    // The moods of a bone share one box, so that a rig can swap them under one pivot.
+    void addBoneFrames(const PetBone& bone)
+    {
+        std::vector<Picture> frames;
+        Rect box;
+        for (const std::string& mood : bone.moods) {
+            Picture& frame =
+                frames.emplace_back(picture(frameName(bone, mood), Size(kReach, kReach) * 2, {partsOf(bone, mood, {})}));
+            frame.view = {-kReach, -kReach, 2 * kReach, 2 * kReach};
+            box = united(box, inkedBox(frame));
+        }
+        for (Picture& frame : frames) {
+            frame.view = {box.origin.x, box.origin.y, box.size.width, box.size.height};
+            frame.width = static_cast<int>(box.size.width) * kDensity;
+            frame.height = static_cast<int>(box.size.height) * kDensity;
+            art_.frames.push_back(std::move(frame));
+        }
+        boxes_[bone.name] = box;
+        if (!bone.parent.empty())
+            figure_ = united(figure_, {box.origin + bone.at, box.size});
+    }
+
+    static Rect united(const Rect& one, const Rect& other)
+    {
+        if (one.empty())
+            return other;
+        const Vec2 low(std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom()));
+        const Vec2 high(std::max(one.right(), other.right()), std::max(one.top(), other.top()));
+        return {low, Size(high.x - low.x, high.y - low.y)};
+    }
+
+    // The whole pet without its shadow, with its origin at the given pixel.
+    void addCard(const char* folder, const char* card, Size size, Vec2 origin, float zoom)
+    {
+        Element figure = element("g", {{"transform", fmt::format("translate({} {}) scale({})", origin.x, origin.y, zoom)}});
+        for (const PetBone& bone : recipe_.bones)
+            if (!bone.parts.empty() && !bone.parent.empty())
+                figure.children.push_back(partsOf(bone, bone.moods.front(), bone.at));
+        art_.frames.push_back(picture(fmt::format("{}/{}.png", folder, recipe_.pid), size, {figure}, card));
+    }
+
+    void addPortrait(const char* folder, const char* card, Size size, float zoom)
+    {
+        const PetBone& focus = recipe_.bone("portrait");
+        addCard(folder, card, size, size.center() - focus.at * (zoom / focus.scale), zoom / focus.scale);
+    }
+
+    // The feet stand at the bottom centre, or as near to it as lets the pet fit.
+    void addBody()
+    {
+        const Size room(kBodySize.width - 2 * kBodyMargin, kBodySize.height - 2 * kBodyMargin);
+        const float sunk = std::max(0.0f, figure_.top());
+        const float zoom = std::min({kBodyZoom, room.width / figure_.size.width, room.height / (sunk - figure_.bottom())});
+        const float x = std::min(std::max(room.width / 2, -figure_.left() * zoom), room.width - figure_.right() * zoom);
+        addCard("Body", "card_body", kBodySize, Vec2(kBodyMargin + x, kBodyMargin + room.height - sunk * zoom), zoom);
+    }
+
+    std::string describePicture(const PetBone& bone) const
+    {
+        const auto found = boxes_.find(bone.name);
+        if (found == boxes_.end())
+            return "";
+        const Rect& box = found->second;
+        return fmt::format(R"(,"picture":"{}","size":[{},{}],"pivot":[{:.4f},{:.4f}])",
+                           frameName(bone, bone.moods.front()), box.size.width, box.size.height,
+                           -box.left() / box.size.width, box.top() / box.size.height);
+    }
+
+    std::string describeBonesOn(const PetBone& parent, int parentZ) const
+    {
+        std::vector<std::string> entries;
+        for (int z = 0; z < std::ssize(recipe_.bones); ++z) {
+            const PetBone& bone = recipe_.bones[z];
+            if (bone.parent == parent.name)
+                entries.push_back(fmt::format(R"({{"name":"{}","at":[{:.1f},{:.1f}],"z":{}{},"children":[{}]}})",
+                                              bone.name, bone.at.x - parent.at.x, parent.at.y - bone.at.y, z - parentZ,
+                                              describePicture(bone), describeBonesOn(bone, z)));
+        }
+        return fmt::format("{}", fmt::join(entries, ",\n"));
+    }
+
+    const PetRecipe& recipe_;
+    const Definitions& parts_;
+    PetArt art_;
+    std::map<std::string, Rect> boxes_;
+    Rect figure_;
+};
+
+} // namespace
+
+PetArt drawPet(const PetRecipe& recipe, const Definitions& parts)
+{
+    return atLine(kPetRecipeFile, recipe.line, [&] { return PetArtist(recipe, parts).draw(); });
+}
+
+} // namespace pack

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/pack/art/ArtSource.h"
+#include "tools/pack/pets/PetRecipe.h"
+
+namespace pack {
+
+/// All that is made of one recipe.
+struct PetArt {
+    /// The frames of its sheet: face, body, close-up and the pictures of its bones.
+    std::vector<Picture> frames;
+    /// The text of its animation file.
+    std::string skeleton;
+};
+
+/// `parts` holds the templates that recipes name. Throws `SourceError`.
+PetArt drawPet(const PetRecipe& recipe, const Definitions& parts);
+
+} // namespace pack
