@@ -4,6 +4,8 @@
 #include "tools/pack/Json.h"
 #include "tools/pack/Layouts.h"
 #include "tools/pack/art/ArtStep.h"
+#include "tools/pack/bones/BoneStep.h"
+#include "tools/pack/pets/PetStep.h"
 #include "tools/pack/tables/TablesStep.h"
 
 #include <filesystem>
@@ -30,7 +32,7 @@ void copyTheRest(Build& build)
 constexpr void (*kSteps[])(Build&) = {
     buildTables,
     buildTexts,
-    buildArt,
+    buildPets, buildBones, buildArt,
     buildLayouts,
     copyTheRest,
 };

@@ -93,7 +93,7 @@ JsonStack SkeletonSource::inherit(const JsonStack& object, std::string_view link
     int steps = 0;
     for (JsonStack last = object; last[link];) {
         const std::string_view name = last[link].top().asView();
-        last = catalogue[expand(name, params)];
+        last = catalogue[name] ? catalogue[name] : catalogue[expand(name, params)];
         if (!last)
             fail(name, fmt::format("'{}' names nothing: {}", link, name));
         if (++steps > kLongestInheritance)

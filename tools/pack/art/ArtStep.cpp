@@ -99,9 +99,24 @@ std::string describe(const Sheet& sheet)
     return fmt::format("{{\"texture\":{},\"frames\":{{\n{}\n}}}}\n", jsonString(texture), fmt::join(lines, ",\n"));
 }
 
-std::string describeIndex(const std::vector<Sheet>& sheets)
+// Copies the sheets that are sources themselves, and gives their lines of the index.
+std::vector<std::string> copyReadySheets(Build& build)
 {
     std::vector<std::string> lines;
+    for (const std::string& source : build.sources("", ".plist")) {
+        const std::string text = build.read(source);
+        const rapidjson::Document sheet = parseJson(source, text);
+        build.write(source, text);
+        if (!sheet.IsObject() || !sheet.HasMember("frames") || !sheet["frames"].IsObject())
+            continue;
+        for (const auto& frame : sheet["frames"].GetObject())
+            lines.push_back(jsonString(frame.name.GetString()) + ':' + jsonString(source));
+    }
+    return lines;
+}
+
+std::string describeIndex(const std::vector<Sheet>& sheets, std::vector<std::string> lines)
+{
     for (const Sheet& sheet : sheets) {
         for (const Picture* frame : sheet.frames)
             lines.push_back(jsonString(frame->name) + ':' + jsonString(sheet.stem + ".plist"));
@@ -126,7 +141,7 @@ void writeSheets(Build& build, std::vector<Sheet>& sheets)
         build.write(sheet.stem + ".png", build.cached(sheet.key, [&] { return paintTexture(build, sheet); }));
         build.write(sheet.stem + ".plist", describe(sheet));
     });
-    build.write("images/index.json", describeIndex(sheets));
+    build.write("images/index.json", describeIndex(sheets, copyReadySheets(build)));
 }
 
 } // namespace
@@ -158,6 +173,16 @@ std::vector<Picture> readPictures(Build& build, std::string_view prefix)
 std::string picturePng(Build& build, const Picture& picture)
 {
     return build.cached(rasterKey(picture), [&] { return encodePng(rasterise(picture)); });
+}
+
+PackedSheet packSheet(Build& build, const std::string& stem, const std::vector<Picture>& frames)
+{
+    Sheet sheet;
+    sheet.stem = stem;
+    for (const Picture& frame : frames)
+        sheet.frames.push_back(&frame);
+    layOut(sheet);
+    return {paintTexture(build, sheet), describe(sheet)};
 }
 
 void buildArt(Build& build)

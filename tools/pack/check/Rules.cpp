@@ -24,6 +24,7 @@ void checkSheets(Checker& checker)
 
 constexpr void (*kRules[])(Checker&) = {
     checkSheets,
+    checkBones,
     checkLayouts,
 };
 

@@ -21,12 +21,9 @@ constexpr int kDensity = 2;
 /// No part reaches farther from its bone, in points.
 constexpr int kReach = 150;
 
-constexpr Size kFaceSize{100, 100};
-constexpr Size kBodySize{420, 400};
-constexpr Size kCloseUpSize{480, 360};
 /// Pixels to a unit of the head.
 constexpr float kFaceZoom = 1.0f;
-constexpr float kCloseUpZoom = 2.75f;
+constexpr float kCloseUpZoom = 3.1f;
 /// Pixels to a point; a large pet gets fewer, to fit.
 constexpr float kBodyZoom = 2.6f;
 constexpr float kBodyMargin = 4;
@@ -51,6 +48,25 @@ Rect inkedBox(const Picture& picture)
     return {picture.view[0] + left - 1, picture.view[1] + top - 1, right - left + 3, bottom - top + 3};
 }
 
+/// A picture of the whole pet.
+struct Card {
+    const char* folder;
+    const char* frameTemplate;
+    Size size;
+    /// The moods of the bones that have them.
+    std::array<std::string_view, 2> moods;
+};
+
+constexpr Card kFace{"Face", "card_face", {100, 100}, {}};
+constexpr Card kBody{"Body", "card_body", {480, 400}, {}};
+constexpr Card kCloseUp{"texie", "card_closeup", {480, 360}, {"fierce", "wide"}};
+
+const std::string& moodOn(const Card& card, const PetBone& bone)
+{
+    const auto found = std::ranges::find_first_of(bone.moods, card.moods);
+    return found == bone.moods.end() ? bone.moods.front() : *found;
+}
+
 /// Draws one pet. Its rectangles have y down, like the parts.
 class PetArtist {
 public:
@@ -61,8 +77,8 @@ public:
         for (const PetBone& bone : recipe_.bones)
             if (!bone.parts.empty())
                 addBoneFrames(bone);
-        addPortrait("Face", "card_face", kFaceSize, kFaceZoom);
-        addPortrait("texie", "card_closeup", kCloseUpSize, kCloseUpZoom);
+        addPortrait(kFace, kFaceZoom);
+        addPortrait(kCloseUp, kCloseUpZoom);
         addBody();
         art_.skeleton = fmt::format("{{\"include\":\"pets/rigs/{}.json\",\"bones\":[\n{}]}}\n", recipe_.rig,
                                     describeBonesOn(PetBone(), 0));
@@ -103,8 +119,8 @@ private:
         std::vector<Picture> frames;
         Rect box;
         for (const std::string& mood : bone.moods) {
-            Picture& frame =
-                frames.emplace_back(picture(frameName(bone, mood), Size(kReach, kReach) * 2, {partsOf(bone, mood, {})}));
+            Picture& frame = frames.emplace_back(
+                picture(frameName(bone, mood), Size(kReach, kReach) * 2, {partsOf(bone, mood, {})}));
             frame.view = {-kReach, -kReach, 2 * kReach, 2 * kReach};
             box = united(box, inkedBox(frame));
         }
@@ -129,29 +145,31 @@ private:
     }
 
     // The whole pet without its shadow, with its origin at the given pixel.
-    void addCard(const char* folder, const char* card, Size size, Vec2 origin, float zoom)
+    void addCard(const Card& card, Vec2 origin, float zoom)
     {
-        Element figure = element("g", {{"transform", fmt::format("translate({} {}) scale({})", origin.x, origin.y, zoom)}});
+        Element figure =
+            element("g", {{"transform", fmt::format("translate({} {}) scale({})", origin.x, origin.y, zoom)}});
         for (const PetBone& bone : recipe_.bones)
             if (!bone.parts.empty() && !bone.parent.empty())
-                figure.children.push_back(partsOf(bone, bone.moods.front(), bone.at));
-        art_.frames.push_back(picture(fmt::format("{}/{}.png", folder, recipe_.pid), size, {figure}, card));
+                figure.children.push_back(partsOf(bone, moodOn(card, bone), bone.at));
+        art_.frames.push_back(picture(fmt::format("{}/{}.png", card.folder, recipe_.pid), card.size, {figure}, card.frameTemplate));
     }
 
-    void addPortrait(const char* folder, const char* card, Size size, float zoom)
+    void addPortrait(const Card& card, float zoom)
     {
         const PetBone& focus = recipe_.bone("portrait");
-        addCard(folder, card, size, size.center() - focus.at * (zoom / focus.scale), zoom / focus.scale);
+        addCard(card, card.size.center() - focus.at * (zoom / focus.scale), zoom / focus.scale);
     }
 
     // The feet stand at the bottom centre, or as near to it as lets the pet fit.
     void addBody()
     {
-        const Size room(kBodySize.width - 2 * kBodyMargin, kBodySize.height - 2 * kBodyMargin);
+        const Size room(kBody.size.width - 2 * kBodyMargin, kBody.size.height - 2 * kBodyMargin);
         const float sunk = std::max(0.0f, figure_.top());
-        const float zoom = std::min({kBodyZoom, room.width / figure_.size.width, room.height / (sunk - figure_.bottom())});
+        const float zoom =
+            std::min({kBodyZoom, room.width / figure_.size.width, room.height / (sunk - figure_.bottom())});
         const float x = std::min(std::max(room.width / 2, -figure_.left() * zoom), room.width - figure_.right() * zoom);
-        addCard("Body", "card_body", kBodySize, Vec2(kBodyMargin + x, kBodyMargin + room.height - sunk * zoom), zoom);
+        addCard(kBody, Vec2(kBodyMargin + x, kBodyMargin + room.height - sunk * zoom), zoom);
     }
 
     std::string describePicture(const PetBone& bone) const
