@@ -30,11 +30,7 @@ void copyTheRest(Build& build)
 
 // In order: a step sees the sources that earlier ones generated.
 constexpr void (*kSteps[])(Build&) = {
-    buildTables,
-    buildTexts,
-    buildPets, buildBones, buildArt,
-    buildLayouts,
-    copyTheRest,
+    buildTables, buildTexts, buildPets, buildBones, buildArt, buildLayouts, copyTheRest,
 };
 
 std::string describeFile(const std::string& path)

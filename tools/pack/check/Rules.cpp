@@ -1,3 +1,4 @@
+#include "tools/pack/check/BoneRules.h"
 #include "tools/pack/check/Checker.h"
 
 #include "tools/pack/Layouts.h"

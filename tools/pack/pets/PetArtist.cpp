@@ -152,7 +152,8 @@ private:
         for (const PetBone& bone : recipe_.bones)
             if (!bone.parts.empty() && !bone.parent.empty())
                 figure.children.push_back(partsOf(bone, moodOn(card, bone), bone.at));
-        art_.frames.push_back(picture(fmt::format("{}/{}.png", card.folder, recipe_.pid), card.size, {figure}, card.frameTemplate));
+        art_.frames.push_back(
+            picture(fmt::format("{}/{}.png", card.folder, recipe_.pid), card.size, {figure}, card.frameTemplate));
     }
 
     void addPortrait(const Card& card, float zoom)
