@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr float kCellHeightPerFontSize = 1.2f;
+constexpr float kCellHeightPerFontSize = 4.f / 3;
 
 /// Digits are all as wide, so that a counter does not tremble; signs take what they need.
 float relativeWidth(char character)

@@ -217,7 +217,6 @@ const Key kKeys[] = {
     {"multiline", into<&Spec::multiline>, {Field}},
     {"bones", readBones, {Effect}},
     {"movement", into<&Spec::movement>, {Effect}},
-    {"particles", into<&Spec::particles>, {Effect}},
 };
 
 Kind kindOf(const LayoutValue& keys)
@@ -233,9 +232,9 @@ Kind kindOf(const LayoutValue& keys)
                                         {"scroll", Scroll},
                                         {"field", Field},
                                         {"effect", Effect}});
-    constexpr std::pair<const char*, Kind> kTelltales[] = {
-        {"caption", Button}, {"text", Text},     {"value", Text},   {"clip", Panel},
-        {"fill", Panel},     {"picture", Image}, {"bones", Effect}, {"particles", Effect}};
+    constexpr std::pair<const char*, Kind> kTelltales[] = {{"caption", Button}, {"text", Text},  {"value", Text},
+                                                           {"clip", Panel},     {"fill", Panel}, {"picture", Image},
+                                                           {"bones", Effect}};
     for (const auto& [key, kind] : kTelltales)
         if (keys.find(key))
             return kind;

@@ -80,7 +80,6 @@ struct WidgetSpec {
 
     std::string bones;
     std::string movement;
-    std::string particles;
 
     std::vector<std::shared_ptr<const LayoutAnimation>> animations;
     std::string play;

@@ -26,8 +26,6 @@ public:
             fail(blamed, "unknown text id \"" + spec.textId + "\"");
         if (spec.kind == WidgetSpec::Kind::Number && spec.value.find_first_not_of(spec.chars) != std::string::npos)
             fail(blamed, "the number atlas cannot write \"" + spec.value + "\"");
-        if (!spec.particles.empty() && !checker_.hasFile(spec.particles))
-            fail(blamed, "unknown particle effect " + spec.particles);
         if (!spec.bones.empty() && !hasMovement(spec.bones, spec.movement))
             fail(blamed, fmt::format("{} is missing or has no movement \"{}\"", spec.bones, spec.movement));
 
