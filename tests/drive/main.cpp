@@ -1,0 +1,77 @@
+#include "engine/base/Log.h"
+#include "tests/drive/Driver.h"
+#include "tests/drive/Screen.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::string verbList()
+{
+    std::string list = "Verbs (docs/testing.md explains them):";
+    for (const auto& [name, verb] : drive::Verbs::all())
+        list += fmt::format("\n  {}", verb.usage);
+    return list;
+}
+
+/// The game's log is of interest only when something went wrong, and then only its end.
+void printTail(const std::vector<std::string>& log)
+{
+    constexpr std::size_t kLines = 15;
+    for (std::size_t line = log.size() - std::min(log.size(), kLines); line < log.size(); ++line)
+        std::cerr << "log: " << log[line] << '\n';
+}
+
+int play(const drive::Driver::Options& options, const std::string& scriptFile, bool verbose)
+{
+    static std::vector<std::string> log;
+    if (!verbose)
+        engine::setLogSink([](std::string_view line) { log.emplace_back(line); });
+
+    drive::Driver driver(options);
+    try {
+        std::ifstream file(scriptFile);
+        driver.play(scriptFile.empty() ? std::cin : file, scriptFile.empty() ? "input" : scriptFile);
+        return EXIT_SUCCESS;
+    } catch (const drive::Failure& failure) {
+        drive::screen::printTree(std::cerr);
+        printTail(log);
+        std::cerr << "FAILED " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    drive::Driver::Options options;
+    std::string script;
+    std::pair<int, int> size{720, 1280};
+    bool noShots = false;
+    bool verbose = false;
+
+    CLI::App app("Plays a script against the real game, with no display.");
+    app.add_option("script", script, "The script; standard input without one")->check(CLI::ExistingFile);
+    app.add_option("--size", size, "The screen in pixels")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(64, 4096));
+    app.add_option("--server-list", options.serverList, "Use another server than the local one")
+        ->type_name("HOST:PORT");
+    app.add_option("--shots", options.shotFolder, "The folder for pictures");
+    app.add_flag("--no-shots", noShots, "Take no pictures");
+    app.add_flag("--verbose", verbose, "Print the game's log");
+    app.footer(verbList());
+    CLI11_PARSE(app, argc, argv);
+
+    options.size = {size.first, size.second};
+    if (noShots)
+        options.shotFolder.clear();
+    const int result = play(options, script, verbose);
+    engine::setLogSink({});
+    return result;
+}
