@@ -131,7 +131,7 @@ Widget* makeOfKind(const WidgetSpec& spec, const TextLookUp& texts)
     case Kind::Slider: return makeSlider(spec);
     case Kind::Scroll: return makeScroll(spec);
     case Kind::Field: return makeField(spec, texts);
-    case Kind::Effect: break;
+    case Kind::Effect: return EffectBox::create(spec.bones, spec.movement);
     }
     return makePanel(spec);
 }

@@ -3,6 +3,7 @@
 // Every kind of widget and the layout loader, for the source files of screens.
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EffectBox.h"
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/NumberText.h"
