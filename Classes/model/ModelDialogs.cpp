@@ -1,0 +1,7 @@
+#include "model/ModelDialogs.h"
+
+ModelDialogs& ModelDialogs::installed()
+{
+    static ModelDialogs dialogs;
+    return dialogs;
+}
