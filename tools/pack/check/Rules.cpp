@@ -1,5 +1,6 @@
 #include "tools/pack/check/BoneRules.h"
 #include "tools/pack/check/Checker.h"
+#include "tools/pack/check/PackedTables.h"
 
 #include "tools/pack/Layouts.h"
 
@@ -26,6 +27,10 @@ void checkSheets(Checker& checker)
 constexpr void (*kRules[])(Checker&) = {
     checkSheets,
     checkBones,
+    checkTableReferences,
+    checkTableAssumptions,
+    checkTableTexts,
+    checkTableArt,
     checkLayouts,
 };
 
