@@ -25,13 +25,7 @@ void checkSheets(Checker& checker)
 }
 
 constexpr void (*kRules[])(Checker&) = {
-    checkSheets,
-    checkBones,
-    checkTableReferences,
-    checkTableAssumptions,
-    checkTableTexts,
-    checkTableArt,
-    checkLayouts,
+    checkSheets, checkBones, checkTableReferences, checkTableAssumptions, checkTableTexts, checkTableArt, checkLayouts,
 };
 
 } // namespace

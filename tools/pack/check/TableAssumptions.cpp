@@ -215,10 +215,10 @@ void checkGuideSupplies(PackedTables& tables)
                    "1002 must give the guide's training food");
     tables.require(firstClearsGive(tables, 1003, Badge) > 0, "level_list", "1003 must give the guide's badge");
     for (const Json step : tables.rows("evolution_type")) {
-        const bool paid = firstClearsGive(tables, 1002, Gold) >= step["price"].asInt() &&
-                          firstClearsGive(tables, 1002, Item, step["up_item_01"].asInt()) >=
-                              step["up_item_01_num"].asInt() &&
-                          step["up_item_02"].asInt(-1) < 0;
+        const bool paid =
+            firstClearsGive(tables, 1002, Gold) >= step["price"].asInt() &&
+            firstClearsGive(tables, 1002, Item, step["up_item_01"].asInt()) >= step["up_item_01_num"].asInt() &&
+            step["up_item_02"].asInt(-1) < 0;
         tables.require(step["class"].asInt() != 1 || paid, "level_list", "1002 must pay for the first quality step");
     }
 }

@@ -120,8 +120,8 @@ void checkAwards(PackedTables& tables, const std::string& table, const AwardColu
         for (std::size_t slot = 0; slot < kinds.size(); ++slot) {
             const int kind = row[kinds[slot]].asInt(-1);
             const int id = row[ids[slot]].asInt();
-            tables.require(kind < 0 || id < 0 || isAward(tables, kind, id), table,
-                           "{} {} is nothing of award kind {}", ids[slot], id, kind);
+            tables.require(kind < 0 || id < 0 || isAward(tables, kind, id), table, "{} {} is nothing of award kind {}",
+                           ids[slot], id, kind);
         }
     }
 }
