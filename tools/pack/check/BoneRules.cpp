@@ -12,6 +12,10 @@ namespace {
 
 using Skeletons = std::map<std::string, engine::SkeletonData>;
 
+// A fight waits for these to complete, so one that a pet lacks would hang it.
+constexpr const char* kPetMovements[] = {"stand", "run",  "attack01", "attack02", "magic",
+                                         "hurt",  "dead", "power",    "alpha"};
+
 Skeletons readAll(Checker& checker)
 {
     const auto read = [&](const std::string& path) {
@@ -59,6 +63,9 @@ void checkBones(Checker& checker)
         for (const engine::Movement& movement : data.movements)
             for (const engine::Bone& bone : movement.bones)
                 findMissing(checker, all, data, bone, missing);
+        for (const char* movement : kPetMovements)
+            if (file.starts_with("bones/pets/") && !data.find(movement))
+                missing.insert(fmt::format("movement {}", movement));
         for (const std::string& what : missing)
             checker.fail(file, fmt::format("the {} is missing", what));
     }

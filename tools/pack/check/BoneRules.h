@@ -4,7 +4,8 @@
 
 namespace pack {
 
-/// Every picture, inner animation and inner movement that a skeletal animation names must exist.
+/// Every picture, inner animation and inner movement that a skeletal animation names must exist,
+/// and a pet must have all of a fighter's movements.
 void checkBones(Checker& checker);
 
 } // namespace pack
