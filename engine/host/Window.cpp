@@ -32,12 +32,16 @@ void startVideo(Window::Kind kind)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    constexpr const char* kNoDisplay = "no display: start the game from a desktop session";
+    // Asking first spares the player the complaints of each driver that SDL would try.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display");
     // With no display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("no display: start the game from a desktop session");
+        throw std::runtime_error(kNoDisplay);
 }
 
 Size fitToDisplay(Size pixels)
