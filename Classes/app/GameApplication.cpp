@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/ModelWiring.h"
 #include "core/GameStr.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
@@ -45,6 +46,7 @@ bool GameApplication::launch()
     }
 
     engine::setLayoutTextLookUp(gameText);
+    connectModel();
 
     TDCCGameAnalytics::onStart(settings().analyticsId, kLabel);
     frame.setFrameInterval(kFrameInterval);
