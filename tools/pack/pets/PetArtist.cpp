@@ -77,12 +77,17 @@ public:
         for (const PetBone& bone : recipe_.bones)
             if (!bone.parts.empty())
                 addBoneFrames(bone);
-        addPortrait(kFace, kFaceZoom);
         addPortrait(kCloseUp, kCloseUpZoom);
         addBody();
         art_.skeleton = fmt::format("{{\"include\":\"pets/rigs/{}.json\",\"bones\":[\n{}]}}\n", recipe_.rig,
                                     describeBonesOn(PetBone(), 0));
         return std::move(art_);
+    }
+
+    Picture drawFace()
+    {
+        addPortrait(kFace, kFaceZoom);
+        return std::move(art_.frames.back());
     }
 
 private:
@@ -209,6 +214,11 @@ private:
 PetArt drawPet(const PetRecipe& recipe, const Definitions& parts)
 {
     return atLine(kPetRecipeFile, recipe.line, [&] { return PetArtist(recipe, parts).draw(); });
+}
+
+Picture drawPetFace(const PetRecipe& recipe, const Definitions& parts)
+{
+    return atLine(kPetRecipeFile, recipe.line, [&] { return PetArtist(recipe, parts).drawFace(); });
 }
 
 } // namespace pack

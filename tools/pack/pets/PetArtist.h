@@ -5,9 +5,9 @@
 
 namespace pack {
 
-/// All that is made of one recipe.
+/// What goes into one pet's own files.
 struct PetArt {
-    /// The frames of its sheet: face, body, close-up and the pictures of its bones.
+    /// The frames of its sheet: body, close-up and the pictures of its bones.
     std::vector<Picture> frames;
     /// The text of its animation file.
     std::string skeleton;
@@ -15,5 +15,6 @@ struct PetArt {
 
 /// `parts` holds the templates that recipes name. Throws `SourceError`.
 PetArt drawPet(const PetRecipe& recipe, const Definitions& parts);
+Picture drawPetFace(const PetRecipe& recipe, const Definitions& parts);
 
 } // namespace pack

@@ -10,7 +10,7 @@ namespace pack {
 namespace {
 
 // Raise this when a change to the builder alters the pets, so that cached ones are drawn again.
-constexpr int kPetVersion = 2;
+constexpr int kPetVersion = 3;
 
 engine::JsonDocument readDocument(Build& build, const std::string& source)
 {
@@ -20,24 +20,46 @@ engine::JsonDocument readDocument(Build& build, const std::string& source)
     return document;
 }
 
-// A pet is cached whole: merely expanding the templates of all of them takes seconds.
-void addPet(Build& build, const PetRecipe& recipe, const Definitions& parts, const std::string& partsKey)
+/// Contents by the endings of the files' names.
+using Files = std::map<std::string, std::string>;
+
+// Files are cached whole: merely expanding the templates of all pets takes seconds.
+void addCached(Build& build, const std::string& stem, std::initializer_list<const char*> endings,
+               const std::string& inputs, const std::function<Files()>& make)
 {
-    const std::string stem = "bones/pets/" + recipe.pid;
-    std::map<std::string, std::string> files;
-    const auto make = [&] {
-        const PetArt art = drawPet(recipe, parts);
-        const PackedSheet sheet = packSheet(build, stem, art.frames);
-        files = {{".png", sheet.texture}, {".plist", sheet.description}, {".ExportJson", art.skeleton}};
-    };
-    for (const char* ending : {".png", ".plist", ".ExportJson"}) {
-        const std::string key = fmt::format("pet {} {} {} {}", kPetVersion, ending, partsKey, recipe.fingerprint());
+    Files files;
+    for (const char* ending : endings) {
+        const std::string key = fmt::format("pet {} {}{} {}", kPetVersion, stem, ending, inputs);
         build.addSource(stem + ending, build.cached(key, [&] {
             if (files.empty())
-                make();
+                files = make();
             return files[ending];
         }));
     }
+}
+
+void addPet(Build& build, const PetRecipe& recipe, const Definitions& parts, const std::string& partsKey)
+{
+    const std::string stem = "bones/pets/" + recipe.pid;
+    addCached(build, stem, {".png", ".plist", ".ExportJson"}, partsKey + recipe.fingerprint(), [&] {
+        const PetArt art = drawPet(recipe, parts);
+        const PackedSheet sheet = packSheet(build, stem, art.frames);
+        return Files{{".png", sheet.texture}, {".plist", sheet.description}, {".ExportJson", art.skeleton}};
+    });
+}
+
+// The faces share a sheet, so that a grid of all kinds needs one small texture and none of the pets' own.
+void addFaces(Build& build, const std::vector<PetRecipe>& recipes, const Definitions& parts, std::string inputs)
+{
+    const std::string stem = "bones/pets/faces";
+    for (const PetRecipe& recipe : recipes)
+        inputs += recipe.fingerprint();
+    addCached(build, stem, {".png", ".plist"}, inputs, [&] {
+        std::vector<Picture> faces(recipes.size());
+        parallelFor(faces.size(), [&](std::size_t index) { faces[index] = drawPetFace(recipes[index], parts); });
+        const PackedSheet sheet = packSheet(build, stem, faces);
+        return Files{{".png", sheet.texture}, {".plist", sheet.description}};
+    });
 }
 
 } // namespace
@@ -57,6 +79,7 @@ void buildPets(Build& build)
     const std::vector<PetRecipe> recipes =
         readPetRecipes(readDocument(build, kPetRecipeFile), readDocument(build, "pets/anatomy.json").root());
     parallelFor(recipes.size(), [&](std::size_t index) { addPet(build, recipes[index], parts, partsKey); });
+    addFaces(build, recipes, parts, partsKey);
 }
 
 } // namespace pack
