@@ -7,6 +7,7 @@
 #include "tools/pack/bones/BoneStep.h"
 #include "tools/pack/pets/PetStep.h"
 #include "tools/pack/tables/TablesStep.h"
+#include "tools/pack/sound/SoundStep.h"
 
 #include <filesystem>
 
@@ -30,7 +31,7 @@ void copyTheRest(Build& build)
 
 // In order: a step sees the sources that earlier ones generated.
 constexpr void (*kSteps[])(Build&) = {
-    buildTables, buildTexts, buildPets, buildBones, buildArt, buildLayouts, copyTheRest,
+    buildTables, buildTexts, buildPets, buildBones, buildArt, buildLayouts, buildSounds, copyTheRest,
 };
 
 std::string describeFile(const std::string& path)

@@ -4,6 +4,7 @@
 #include "tools/pack/Parallel.h"
 #include "tools/pack/art/ArtSource.h"
 #include "tools/pack/art/Raster.h"
+#include "tools/pack/art/Reuse.h"
 #include "tools/pack/art/Shelves.h"
 
 #include <algorithm>
@@ -144,9 +145,7 @@ void writeSheets(Build& build, std::vector<Sheet>& sheets)
     build.write("images/index.json", describeIndex(sheets, copyReadySheets(build)));
 }
 
-} // namespace
-
-std::vector<Picture> readPictures(Build& build, std::string_view prefix)
+std::vector<Picture> expandSources(Build& build, std::string_view prefix)
 {
     std::vector<Element> libraryFiles;
     std::vector<std::string> sources;
@@ -167,6 +166,18 @@ std::vector<Picture> readPictures(Build& build, std::string_view prefix)
         for (Picture& picture : bySource[index])
             pictures.emplace_back(std::move(picture)).source = sources[index];
     }
+    return pictures;
+}
+
+} // namespace
+
+std::vector<Picture> readPictures(Build& build, std::string_view prefix)
+{
+    std::vector<Picture> pictures = expandSources(build, prefix);
+    if (!prefix.empty() && std::ranges::any_of(pictures, reusesPictures, &Picture::drawing))
+        pictures = expandSources(build, "");
+    resolveReuse(pictures);
+    std::erase_if(pictures, [&](const Picture& picture) { return !picture.source.starts_with(prefix); });
     return pictures;
 }
 

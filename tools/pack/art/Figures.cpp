@@ -3,6 +3,7 @@
 #include "tools/pack/SourceError.h"
 #include "tools/pack/Text.h"
 #include "tools/pack/art/Fonts.h"
+#include "tools/pack/art/Raster.h"
 
 #include <glib.h>
 
@@ -108,6 +109,25 @@ void lowerEmoji(Element& emoji, const Picture& picture)
     emoji.children = {embeddedPng(encodePng(glyph), x - width / 2, y - height / 2, width, height)};
 }
 
+// The other picture is drawn on its own, which keeps its ids apart from this one's.
+void lowerReuse(Element& reuse, const Picture& picture)
+{
+    constexpr double kOversampling = 2;
+    const std::string view = reuse.take("view").value_or("");
+    Picture original;
+    setGeometry(original, "1", view, "");
+    const double aspect = original.view[3] / original.view[2];
+    const double width = reuse.takeNumber("size", std::min(picture.view[2], picture.view[3] / aspect));
+    const double height = width * aspect;
+    const double scale = std::min(kOversampling * picture.width / picture.view[2], kLargestSide / std::max(width, height));
+    setGeometry(original, numberText(width * scale) + ' ' + numberText(height * scale), view, "");
+    original.name = reuse.take("picture").value_or("");
+    original.drawing = std::move(reuse.children.at(0));
+    const double x = takeX(reuse, picture);
+    const double y = takeY(reuse, picture);
+    reuse.children = {embeddedPng(encodePng(rasterise(original)), x - width / 2, y - height / 2, width, height)};
+}
+
 void lowerStar(Element& star, const Picture& picture)
 {
     const double x = takeX(star, picture);
@@ -134,6 +154,7 @@ constexpr Figure kFigures[] = {
     {"label", "g", lowerLabel},
     {"digits", "g", lowerDigits},
     {"emoji", "g", lowerEmoji},
+    {"reuse", "g", lowerReuse},
     {"star", "polygon", lowerStar},
 };
 

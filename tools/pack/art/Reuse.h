@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/pack/art/Picture.h"
+
+namespace pack {
+
+/// Whether the drawing holds a <reuse> element.
+bool reusesPictures(const Element& drawing);
+
+/// Puts into each <reuse> element the drawing and view of the picture it names. Throws `SourceError`.
+void resolveReuse(std::vector<Picture>& pictures);
+
+} // namespace pack
