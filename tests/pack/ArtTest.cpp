@@ -1,0 +1,69 @@
+#include "tests/pack/PackFixture.h"
+#include "tools/pack/Json.h"
+#include "tools/pack/art/ArtSource.h"
+#include "tools/pack/art/Image.h"
+
+namespace pack {
+namespace {
+
+using ArtTest = PackFixture;
+
+TEST_F(ArtTest, Expressions)
+{
+    const Scope scope{nullptr, {{"n", "7"}, {"kind", "fire"}}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{2+3*-n}", "-19"},
+        {"{10-4-3} {(1+2)/4}", "3 0.75"},
+        {"vip{n:02} {{n}", "vip07 {n}"},
+        {"{n<=7 && kind=='fire' ? 'yes' : missing/0}", "yes"},
+        {"{pick(n, 'a', 'b', 'c')} {cos(90)}", "b 0"},
+        {"{mix(#000, #fff, .2)} {alpha(light(#f00, 1), .2)}", "#333333 #ffffff33"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(substitute(text, scope), expected) << text;
+}
+
+TEST_F(ArtTest, TemplatesLoopsAndDefinitionsMakeSelfContainedPictures)
+{
+    const Definitions library = loadLibrary({
+        parseXml("a", R"(<art><let wide="{unit*2}"/><defs><path id="used"/><path id="unused"/></defs>
+            <template name="card" size="{wide} 4" r="1"><g r="{r}" w="{w}"><slot/></g></template></art>)"),
+        parseXml("b", R"(<art><let unit="5"/></art>)"),
+    });
+    const auto pictures = expandPictures(parseXml("c", R"(<art prefix="x/"><for r="2..3" word="a b|c">
+        <picture name="{word}.png" use="card"><use href="#used" r="{r}" if="i"/></picture></for></art>)"),
+                                         library);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0].name, "x/a b.png");
+    EXPECT_EQ(pictures[0].width, 10);
+    EXPECT_EQ(toXml(pictures[0].drawing), R"(<g><g r="1" w="10"></g></g>)");
+    EXPECT_THAT(toXml(pictures[1].drawing),
+                testing::EndsWith(R"(<use href="#used" r="1"></use></g><defs><path id="used"></path></defs></g>)"));
+}
+
+TEST_F(ArtTest, EveryFrameLiesWhereItsSheetSaysWithItsEdgeExtruded)
+{
+    put("bones/fx/S.sheet/a.svg", R"(<art><for n="1..20"><picture name="{n}" size="{3+n*7%23} {3+n*5%17}" slice="1 0">
+        <rect width="{w}" height="{h}" fill='rgb({n*10},0,255)'/></picture></for></art>)");
+    put("bones/fx/S.sheet/b.svg",
+        R"(<art><picture name="veil" size="8"><rect width="8" height="8" fill="#ff000080"/></picture></art>)");
+    put("images/loose.svg", R"(<art><picture name="copy.png" size="16"><reuse picture="veil"/></picture></art>)");
+    ASSERT_EQ(buildError(), "");
+
+    EXPECT_STREQ(parseJson("", output("images/index.json"))["veil"].GetString(), "bones/fx/S.plist");
+    const rapidjson::Document sheet = parseJson("", output("bones/fx/S.plist"));
+    const Image texture = decodePng(output(std::string("bones/fx/") + sheet["texture"].GetString()));
+    for (int n = 1; n <= 20; ++n) {
+        const auto& frame = sheet["frames"][std::to_string(n).c_str()];
+        const auto rect = [&](unsigned index) { return frame["rect"][index].GetInt(); };
+        const Image::Pixel color = {std::uint8_t(n * 10), 0, 255, 255};
+        EXPECT_EQ(rect(2), 3 + n * 7 % 23);
+        EXPECT_EQ(frame["slice"][2].GetInt(), 1);
+        EXPECT_EQ(texture.at(rect(0) - 2, rect(1) - 2), color) << n;
+        EXPECT_EQ(texture.at(rect(0) + rect(2) + 1, rect(1) + rect(3) + 1), color) << n;
+    }
+    EXPECT_EQ(decodePng(output("images/copy.png")).at(8, 8), (Image::Pixel{255, 0, 0, 128})) << "straight alpha";
+}
+
+} // namespace
+} // namespace pack
