@@ -6,8 +6,8 @@
 #include "tools/pack/art/ArtStep.h"
 #include "tools/pack/bones/BoneStep.h"
 #include "tools/pack/pets/PetStep.h"
-#include "tools/pack/tables/TablesStep.h"
 #include "tools/pack/sound/SoundStep.h"
+#include "tools/pack/tables/TablesStep.h"
 
 #include <filesystem>
 

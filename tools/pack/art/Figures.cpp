@@ -119,7 +119,8 @@ void lowerReuse(Element& reuse, const Picture& picture)
     const double aspect = original.view[3] / original.view[2];
     const double width = reuse.takeNumber("size", std::min(picture.view[2], picture.view[3] / aspect));
     const double height = width * aspect;
-    const double scale = std::min(kOversampling * picture.width / picture.view[2], kLargestSide / std::max(width, height));
+    const double scale =
+        std::min(kOversampling * picture.width / picture.view[2], kLargestSide / std::max(width, height));
     setGeometry(original, numberText(width * scale) + ' ' + numberText(height * scale), view, "");
     original.name = reuse.take("picture").value_or("");
     original.drawing = std::move(reuse.children.at(0));
@@ -151,11 +152,8 @@ struct Figure {
 };
 
 constexpr Figure kFigures[] = {
-    {"label", "g", lowerLabel},
-    {"digits", "g", lowerDigits},
-    {"emoji", "g", lowerEmoji},
-    {"reuse", "g", lowerReuse},
-    {"star", "polygon", lowerStar},
+    {"label", "g", lowerLabel}, {"digits", "g", lowerDigits},   {"emoji", "g", lowerEmoji},
+    {"reuse", "g", lowerReuse}, {"star", "polygon", lowerStar},
 };
 
 bool isSvgTag(const std::string& tag)

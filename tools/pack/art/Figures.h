@@ -4,8 +4,8 @@
 
 namespace pack {
 
-/// Turns a <label>, <digits>, <emoji>, <reuse> or <star> of the picture into a group of simpler elements, and leaves SVG's own
-/// elements as they are. Throws `BadValue` for any other tag.
+/// Turns a <label>, <digits>, <emoji>, <reuse> or <star> of the picture into a group of simpler elements, and leaves
+/// SVG's own elements as they are. Throws `BadValue` for any other tag.
 void lowerFigure(Element& element, const Picture& picture);
 
 } // namespace pack
