@@ -95,7 +95,7 @@ void Button::dressCaption(bool greyed, float room)
     TextStyle style = look_.style;
     style.align = TextAlign::Left;
     if (greyed)
-        style.outlineColor = kDisabledOutline;
+        style.outlineColor = style.shadowColor = kDisabledOutline;
     else if (!isBright())
         style.color = *look_.dimColor;
     if (style != look_.caption.style())

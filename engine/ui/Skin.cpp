@@ -3,6 +3,19 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// In a box too small for its borders the whole picture shrinks, so that round corners stay round.
+void drawSliced(DrawList& list, const Picture& picture, const Insets& slice, const Rect& box,
+                const Transform& transform, const Paint& paint)
+{
+    const float scale = std::min({1.f, box.size.width / std::max(slice.left + slice.right, 1.f),
+                                  box.size.height / std::max(slice.top + slice.bottom, 1.f)});
+    list.nineSlice(picture, {{}, box.size * (1 / scale)}, slice,
+                   transform * Transform::from(box.origin, {scale, scale}, 0), paint);
+}
+
+} // namespace
 
 void Skin::load(const std::string& name)
 {
@@ -18,9 +31,10 @@ void Skin::draw(DrawList& list, const Rect& box, const Transform& transform, con
         return;
     const Size own = size();
     if (!picture_.slice.isZero()) {
-        list.nineSlice(picture_, box, picture_.slice, transform, paint);
+        drawSliced(list, picture_, picture_.slice, box, transform, paint);
     } else if (sliced_) {
-        list.nineSlice(picture_, box, {own.width / 3, own.height / 3, own.width / 3, own.height / 3}, transform, paint);
+        const Insets thirds{own.width / 3, own.height / 3, own.width / 3, own.height / 3};
+        drawSliced(list, picture_, thirds, box, transform, paint);
     } else if (mode_ == PictureMode::Stretch) {
         list.picture(picture_, box, transform, paint);
     } else {

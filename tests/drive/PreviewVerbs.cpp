@@ -2,9 +2,11 @@
 #include "core/GameSys.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneStack.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Widget.h"
 #include "tests/drive/Driver.h"
+#include "tests/showcase/Showcase.h"
 #include "tests/support/Frames.h"
 
 using namespace engine;
@@ -31,7 +33,14 @@ void layout(Driver& driver, const Command& command)
     preview(driver, loadLayout(GameSys::getViewResDir(command.word(0))));
 }
 
+void showcase(Driver& driver, const Command&)
+{
+    scenes().replace(Showcase::create());
+    driver.step();
+}
+
 const Verbs verbs{
+    {"showcase", showcase},
     {"layout FILE", layout},
 };
 

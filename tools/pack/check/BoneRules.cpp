@@ -18,13 +18,10 @@ constexpr const char* kPetMovements[] = {"stand", "run",  "attack01", "attack02"
 
 Skeletons readAll(Checker& checker)
 {
-    const auto read = [&](const std::string& path) {
-        return checker.hasFile(path) ? std::optional(checker.read(path)) : std::nullopt;
-    };
     Skeletons all;
     for (const std::string& file : checker.files("bones", ".ExportJson")) {
         try {
-            all[file] = engine::readSkeleton(file, read);
+            all[file] = engine::readSkeleton(file, checker.reader());
         } catch (const engine::SkeletonError& error) {
             checker.fail(error.file, error.what());
         }
@@ -34,8 +31,7 @@ Skeletons readAll(Checker& checker)
 
 bool isPicture(const Checker& checker, const std::string& name)
 {
-    return name == engine::SkeletonData::kFill || checker.hasFrame(name) || checker.hasFile(name) ||
-           checker.hasFile("images/" + name);
+    return name == engine::SkeletonData::kFill || checker.hasPicture(name);
 }
 
 void findMissing(const Checker& checker, const Skeletons& all, const engine::SkeletonData& data,

@@ -27,6 +27,16 @@ bool Checker::hasFile(const std::string& path) const
     return std::binary_search(files_.begin(), files_.end(), path);
 }
 
+bool Checker::hasPicture(const std::string& name) const
+{
+    return hasFrame(name) || hasFile(name) || hasFile("images/" + name);
+}
+
+std::function<std::optional<std::string>(const std::string& path)> Checker::reader() const
+{
+    return [this](const std::string& path) { return hasFile(path) ? std::optional(read(path)) : std::nullopt; };
+}
+
 std::string Checker::read(const std::string& path) const
 {
     return loadFile(folder_ + '/' + path).value_or("");

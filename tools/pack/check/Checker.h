@@ -2,7 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,16 @@ public:
     std::vector<std::string> files(std::string_view folder, std::string_view suffix) const;
     bool hasFile(const std::string& path) const;
     bool hasFrame(const std::string& name) const { return sheetOfFrame_.contains(name); }
+
+    /// A frame or a picture file, under any name that the engine finds it by.
+    bool hasPicture(const std::string& name) const;
     const std::map<std::string, std::string>& sheetOfFrame() const { return sheetOfFrame_; }
 
     /// Empty for a missing file.
     std::string read(const std::string& path) const;
+
+    /// For the engine's format readers, which want nothing for a missing file.
+    std::function<std::optional<std::string>(const std::string& path)> reader() const;
 
     /// Reports a missing or malformed file itself and then gives null.
     rapidjson::Document json(const std::string& path);

@@ -1,3 +1,4 @@
+#include "engine/anim/format/SkeletonReader.h"
 #include "engine/ui/layout/LayoutReader.h"
 #include "tools/pack/Layouts.h"
 #include "tools/pack/check/Checker.h"
@@ -20,7 +21,7 @@ public:
     {
         for (const std::string& picture :
              {spec.picture, spec.pressed, spec.disabled, spec.icon, spec.track, spec.thumb})
-            if (!picture.empty() && !hasPicture(picture))
+            if (!picture.empty() && !checker_.hasPicture(picture))
                 fail(blamed, "unknown picture \"" + picture + "\"");
         if (!spec.textId.empty() && !textIds(spec.textCategory).contains(spec.textId))
             fail(blamed, "unknown text id \"" + spec.textId + "\"");
@@ -44,19 +45,13 @@ public:
     }
 
 private:
-    bool hasPicture(const std::string& name) const
-    {
-        return checker_.hasFrame(name) || checker_.hasFile(name) || checker_.hasFile("images/" + name);
-    }
-
     bool hasMovement(const std::string& file, const std::string& movement)
     {
-        if (!checker_.hasFile(file))
+        try {
+            return engine::readSkeleton(file, checker_.reader()).find(movement) != nullptr;
+        } catch (const engine::SkeletonError&) {
             return false;
-        const rapidjson::Document skeleton = checker_.json(file);
-        return movement.empty() ||
-               (skeleton.IsObject() && skeleton.HasMember("movements") && skeleton["movements"].IsObject() &&
-                skeleton["movements"].HasMember(movement.c_str()));
+        }
     }
 
     const std::set<std::string>& textIds(const std::string& category)
@@ -80,9 +75,7 @@ private:
 
 void checkLayouts(Checker& checker)
 {
-    engine::LayoutReader reader([&checker](const std::string& path) {
-        return checker.hasFile(path) ? std::optional(checker.read(path)) : std::nullopt;
-    });
+    engine::LayoutReader reader(checker.reader());
     ReferenceCheck check(checker);
     for (const std::string& layout : checker.files("controls", ".ExportJson")) {
         try {
