@@ -29,6 +29,13 @@ int typeOfField(int field)
     return field < kUnusedField ? field - 1 : field - 2;
 }
 
+int firstTypeIn(const clientall& envelope)
+{
+    std::vector<const FieldDescriptor*> fields;
+    clientall::GetReflection()->ListFields(envelope, &fields);
+    return fields.empty() ? -1 : typeOfField(fields.front()->number());
+}
+
 bool carries(const clientall& envelope, int type)
 {
     const FieldDescriptor* field = descriptorOf(type);

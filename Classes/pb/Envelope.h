@@ -24,6 +24,9 @@ int fieldOfType(int type);
 /// The message type that an envelope field carries.
 int typeOfField(int field);
 
+/// The lowest type that the envelope carries; -1 for an empty one.
+int firstTypeIn(const clientpackage::clientall& envelope);
+
 /// Whether the envelope holds the message of that type.
 bool carries(const clientpackage::clientall& envelope, int type);
 

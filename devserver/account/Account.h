@@ -5,20 +5,20 @@
 
 namespace devserver {
 
-// All that the server keeps about one role, a person's or a computer player's. Balances, stacks, experience and the
-// set of pets change only through Player, which tells the client.
+/// All that the server keeps about one role, a person's or a computer player's. Balances, stacks, experience and
+/// new pets go through Player, which tells the client.
 struct Account {
     int id = 0;
-    // The channel account that owns the role; empty for a computer player.
+    /// The channel account that owns the role; empty for a computer player.
     std::string nickname;
     std::string name;
-    // 1 for a boy, 0 for a girl.
+    /// 1 for a boy, 0 for a girl.
     int sex = 1;
-    // The pet kind whose face stands for the player.
+    /// The pet kind whose face stands for the player.
     int icon = 1;
     std::string intro;
     int level = 1;
-    // Inside the current level.
+    /// Inside the current level.
     int exp = 0;
     int vip = 0;
 
@@ -29,20 +29,20 @@ struct Account {
     Stacks items;
     Stacks souls;
     Stacks pieces;
-    // The level of each badge owned, by id.
+    /// The level of each badge owned, by id.
     std::map<int, int> badges;
-    // The badge in each filled slot, 0 to 3.
+    /// The badge in each filled slot, 0 to 3.
     std::map<int, int> wornBadges;
 
-    // By inner id.
+    /// By inner id.
     std::map<int, Pet> pets;
     int lastInnerId = 0;
-    // The leader comes first.
+    /// The leader comes first.
     std::vector<TeamMember> team;
-    // Every kind ever owned.
+    /// Every kind ever owned.
     std::set<int> handbook;
 
-    // The step reached, by guide id.
+    /// The step reached, by guide id.
     std::map<int, int> guides;
     std::vector<Mail> mails;
     int lastMailId = 0;
@@ -57,7 +57,7 @@ struct Account {
     StoreState store;
     PaymentState payment;
 
-    // The local midnight that began the day which `today` counts.
+    /// The local midnight that began the day which `today` counts.
     std::time_t day = 0;
     DailyState today;
 
@@ -67,17 +67,24 @@ struct Account {
 
     bool isComputer() const { return nickname.empty(); }
 
-    // Null for a pet that the account does not own.
+    /// Null for a pet that the account does not own.
     Pet* pet(int innerId);
     const Pet* pet(int innerId) const;
     const Pet* leader() const;
     bool isInTeam(int innerId) const;
 
-    // Records a guide's step, unless a later one is recorded already.
+    /// Gives the pet its inner id and a handbook entry, and tells nobody: for accounts that are being prepared.
+    Pet& adopt(Pet pet);
+    void adoptIntoTeam(Pet pet);
+
+    /// There is no push for this: the client removes the pets that it asked to spend.
+    void removePet(int innerId);
+
+    /// Records a guide's step, unless a later one is recorded already.
     void reachGuideStep(int guide, int step);
 };
 
-// The step that marks a finished guide.
+/// The step that marks a finished guide.
 constexpr int kGuideFinished = 0xFFFF;
 
 } // namespace devserver

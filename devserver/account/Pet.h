@@ -7,39 +7,42 @@
 
 namespace devserver {
 
-// An owned pet. Its stats are never stored: they follow from these values and the tables.
+/// An owned pet. Its stats are never stored: they follow from these values and the tables.
 struct Pet {
     int innerId = 0;
-    // Its row in the pet catalogue.
+    /// Its row in the pet catalogue.
     int kind = 0;
     int level = 1;
-    // Inside the current level.
+    /// Inside the current level.
     int exp = 0;
     int quality = 1;
     int breakthrough = 1;
     int character = 0;
-    // Feeding levels of attack, defence, hit points, crit and dodge.
+    /// Feeding levels of attack, defence, hit points, crit and dodge.
     std::vector<int> feed = std::vector<int>(5);
     SAVED_FIELDS(innerId, kind, level, exp, quality, breakthrough, character, feed)
 };
 
-// With the feeding bonuses included.
+/// With the feeding bonuses included.
 struct PetStats {
     int hp = 0;
     int attack = 0;
     int defence = 0;
-    // In hundredths of a per cent.
+    /// In hundredths of a per cent.
     int crit = 0;
     int dodge = 0;
 };
 
 PetStats statsOf(const Pet& pet);
 
-// The lower of the limits that the pet's quality and its owner's level set.
+/// The lower of the limits that the pet's quality and its owner's level set.
 int levelCapOf(const Pet& pet, int playerLevel);
 
-// Raises the pet's level as far as the experience and the cap allow. At the cap the bar stops just short of full.
+/// Raises the pet's level as far as the experience and the cap allow. At the cap the bar stops just short of full.
 void addPetExp(Pet& pet, int exp, int playerLevel);
+
+/// A pet of that level, with the lowest quality that allows it.
+Pet grownPet(int kind, int level);
 
 void fill(clientpackage::single_self_pet_detail& out, const Pet& pet);
 void fill(clientpackage::single_pet_info& out, const Pet& pet);

@@ -8,31 +8,31 @@
 #include <string>
 #include <vector>
 
-// The parts of an account, one record for each feature. Times are epoch seconds, and 0 means never.
+/// The parts of an account, one record for each feature. Times are epoch seconds, and 0 means never.
 namespace devserver {
 
-// Points that come back one at a time: stamina, map visits, gathers. Gifts may lift them above their limit.
+/// Points that come back one at a time: stamina, map visits, gathers. Gifts may lift them above their limit.
 struct Refill {
     int points = 0;
     std::time_t nextAt = 0;
     SAVED_FIELDS(points, nextAt)
 
-    // Adds the points that fell due. The timer keeps cycling at the limit, as the client's does.
+    /// Adds the points that fell due. The timer keeps cycling at the limit, as the client's does.
     void catchUp(std::time_t now, int period, int limit);
 };
 
-// Today's tries at something that has a daily allowance.
+/// Today's tries at something that has a daily allowance.
 struct Tries {
     int used = 0;
     int purchases = 0;
-    // What those purchases added to the allowance.
+    /// What those purchases added to the allowance.
     int bought = 0;
     SAVED_FIELDS(used, purchases, bought)
 
     int left(int allowance) const { return allowance + bought > used ? allowance + bought - used : 0; }
 };
 
-// A daily mission or an achievement. It is complete once its count reaches its row's FINISH_TIMES.
+/// A daily mission or an achievement. It is complete once its count reaches its row's FINISH_TIMES.
 struct Task {
     int count = 0;
     bool claimed = false;
@@ -41,7 +41,7 @@ struct Task {
 
 struct TeamMember {
     int innerId = 0;
-    // Its place on the field, 0 to 5.
+    /// Its place on the field, 0 to 5.
     int pos = 0;
     SAVED_FIELDS(innerId, pos)
 };
@@ -60,40 +60,40 @@ struct Mail {
 
 struct Social {
     std::set<int> friends;
-    // Players who asked to become friends.
+    /// Players who asked to become friends.
     std::set<int> requests;
-    // Friends whose stamina gift waits.
+    /// Friends whose stamina gift waits.
     std::set<int> giftsWaiting;
     SAVED_FIELDS(friends, requests, giftsWaiting)
 };
 
 struct StageProgress {
-    // The ids of the last levels cleared; 0 before the first.
+    /// The ids of the last levels cleared; 0 before the first.
     int lastNormal = 0;
     int lastElite = 0;
     SAVED_FIELDS(lastNormal, lastElite)
 };
 
 struct ArenaState {
-    // From 1, and no two accounts share one.
+    /// From 1, and no two accounts share one.
     int rank = 0;
-    // The start of the cool-down.
+    /// The start of the cool-down.
     std::time_t challengedAt = 0;
     SAVED_FIELDS(rank, challengedAt)
 };
 
-// A cell that the player has visited, as this player last saw it.
+/// A cell that the player has visited, as this player last saw it.
 struct MapCell {
     std::string id;
     std::time_t visitedAt = 0;
     int landType = 0;
     int mapType = 0;
     int gatherType = 0;
-    // The raid on it, if it has a name.
+    /// The raid on it, if it has a name.
     std::string raidName;
     int raidIcon = 0;
     int raidId = 0;
-    // Both 0 unless it is gathering, or has a harvest that waits.
+    /// Both 0 unless it is gathering, or has a harvest that waits.
     std::time_t gatherStart = 0;
     std::time_t gatherEnd = 0;
     SAVED_FIELDS(id, visitedAt, landType, mapType, gatherType, raidName, raidIcon, raidId, gatherStart, gatherEnd)
@@ -107,7 +107,7 @@ struct MapState {
 };
 
 struct DrawState {
-    // When the next free draw of each kind opens.
+    /// When the next free draw of each kind opens.
     std::time_t freeGoldAt = 0;
     std::time_t freeDiamondAt = 0;
     int draws = 0;
@@ -115,32 +115,34 @@ struct DrawState {
 };
 
 struct RewardState {
-    // The days on which the player has entered the game.
+    /// The days on which the player has entered the game.
     int loginDays = 0;
-    // In the month of signedAt.
+    /// In the month of signedAt.
     int signedDays = 0;
     std::time_t signedAt = 0;
     std::time_t freeStaminaAt = 0;
-    // By id.
+    /// By id.
     std::map<int, Task> achievements;
     SAVED_FIELDS(loginDays, signedDays, signedAt, freeStaminaAt, achievements)
 };
 
-// The kinds of limited-time event, by the numbers that the client gives them.
+/// The kinds of limited-time event, by the numbers that the client gives them.
 enum EventKind { LoginEvent, DailyChargeEvent, ChargeEvent, DrawEvent, FlashSale, VipGift, LevelFund, VipShop };
 
 struct EventProgress {
     int reached = 0;
-    // The sd_id of each row taken or bought.
+    /// The sd_id of each row taken or bought.
     std::set<int> taken;
     SAVED_FIELDS(reached, taken)
 };
 
 struct EventState {
-    // By EventKind.
+    /// By EventKind.
     std::map<int, EventProgress> progress;
+    /// The start of the period that the progress counts.
+    std::time_t since = 0;
     bool fundBought = false;
-    SAVED_FIELDS(progress, fundBought)
+    SAVED_FIELDS(progress, since, fundBought)
 };
 
 struct StoreOffer {
@@ -160,16 +162,16 @@ struct StoreState {
 };
 
 struct PaymentState {
-    // The total recharged.
+    /// The total recharged.
     int paid = 0;
-    // By the recharge shop's Commodity_id.
+    /// By the recharge shop's Commodity_id.
     std::map<int, int> purchases;
-    // The local midnight at which the month card runs out.
+    /// The local midnight at which the month card runs out.
     std::time_t monthCardEnd = 0;
     SAVED_FIELDS(paid, purchases, monthCardEnd)
 };
 
-// What starts afresh at local midnight.
+/// What starts afresh at local midnight.
 struct DailyState {
     bool entered = false;
     int goldPurchases = 0;
@@ -178,16 +180,16 @@ struct DailyState {
     int gatherPurchases = 0;
     int storeRefreshes = 0;
     bool monthCardTaken = false;
-    // By level id.
+    /// By level id.
     std::map<int, Tries> levels;
-    // These three by Layer_1.
+    /// These three by Layer_1.
     std::map<int, Tries> dailyRaids;
     std::map<int, Tries> rifts;
     std::map<int, Tries> towers;
     Tries arena;
-    // By id.
+    /// By id.
     std::map<int, Task> missions;
-    // Friends who were given stamina.
+    /// Friends who were given stamina.
     std::set<int> giftsSent;
     SAVED_FIELDS(entered, goldPurchases, staminaPurchases, visitPurchases, gatherPurchases, storeRefreshes,
                  monthCardTaken, levels, dailyRaids, rifts, towers, arena, missions, giftsSent)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/GameTables.h"
+
+/// The rules that no table holds.
+namespace devserver {
+
+/// The server's own copy of the packaged tables. Their event and tower dates are not the server's: see Schedule.h.
+inline const GameTables& tables()
+{
+    return GameTables::packaged();
+}
+
+// The client counts these three down by itself, so they cannot differ from its values.
+constexpr int kStaminaPeriod = 300;
+constexpr int kMapPointPeriod = 1800;
+constexpr int kArenaCoolDown = 300;
+
+constexpr int kTeamSize = 6;
+constexpr int kMailDays = 30;
+constexpr int kFriendLimit = 30;
+constexpr int kVisitLimit = 10;
+constexpr int kGatherLimit = 5;
+constexpr int kArenaTries = 5;
+constexpr int kLevelUpStamina = 20;
+
+/// No balance or stack grows beyond this.
+constexpr int kLargestAmount = 999'999'999;
+
+constexpr int staminaLimit(int level)
+{
+    return 118 + 2 * level;
+}
+
+} // namespace devserver

@@ -1,0 +1,109 @@
+#include "devserver/net/FrameStream.h"
+
+#include "pb/Envelope.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+namespace devserver {
+namespace {
+
+/// The size of the client's send buffer: no real request is larger.
+constexpr std::size_t kLargestFrame = 163'840;
+/// A client that leaves this much unread has stopped reading.
+constexpr std::size_t kLargestBacklog = 8 << 20;
+
+std::uint32_t takeInteger(std::string_view& bytes, int width)
+{
+    std::uint32_t value = 0;
+    for (int byte = 0; byte < width; ++byte)
+        value |= std::uint32_t{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
+    bytes.remove_prefix(width);
+    return value;
+}
+
+void putInteger(std::string& bytes, std::size_t value, int width)
+{
+    for (int byte = 0; byte < width; ++byte)
+        bytes += static_cast<char>(value >> (8 * byte));
+}
+
+bool wouldBlock(ssize_t result)
+{
+    return result < 0 && (errno == EAGAIN || errno == EINTR);
+}
+
+} // namespace
+
+void FrameStream::close()
+{
+    socket_.close();
+    input_.clear();
+    output_.clear();
+}
+
+void FrameStream::receive()
+{
+    char chunk[16'384];
+    while (isOpen() && input_.size() < kLargestFrame) {
+        const ssize_t received = recv(descriptor(), chunk, sizeof chunk, 0);
+        if (wouldBlock(received))
+            return;
+        if (received <= 0)
+            return socket_.close();
+        input_.append(chunk, received);
+
+        // The client's system holds its next frame back until this one is acknowledged. Left to the usual delay of
+        // 40 ms, that would be many seconds of a test's game time.
+        const int on = 1;
+        setsockopt(descriptor(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+    }
+}
+
+std::optional<Frame> FrameStream::next()
+{
+    if (input_.size() < wire::kHeaderSize)
+        return std::nullopt;
+    std::string_view bytes = input_;
+    const std::size_t size = wire::kLengthSize + std::size_t{takeInteger(bytes, 4)};
+    if (takeInteger(bytes, 1) != wire::kMarker || size < wire::kHeaderSize || size > kLargestFrame) {
+        close();
+        return std::nullopt;
+    }
+    if (input_.size() < size)
+        return std::nullopt;
+
+    Frame frame{static_cast<int>(takeInteger(bytes, 2)), takeInteger(bytes, 4),
+                std::string(bytes.substr(0, size - wire::kHeaderSize))};
+    input_.erase(0, size);
+    return frame;
+}
+
+void FrameStream::send(const Frame& frame)
+{
+    if (!isOpen())
+        return;
+    putInteger(output_, wire::kHeaderSize - wire::kLengthSize + frame.payload.size(), 4);
+    putInteger(output_, wire::kMarker, 1);
+    putInteger(output_, frame.type, 2);
+    putInteger(output_, frame.sequence, 4);
+    output_ += frame.payload;
+    if (output_.size() > kLargestBacklog)
+        close();
+}
+
+void FrameStream::flush()
+{
+    if (!isOpen() || output_.empty())
+        return;
+    const ssize_t sent = ::send(descriptor(), output_.data(), output_.size(), MSG_NOSIGNAL);
+    if (sent >= 0)
+        output_.erase(0, sent);
+    else if (!wouldBlock(sent))
+        close();
+}
+
+} // namespace devserver
