@@ -32,7 +32,8 @@ constexpr int kInvalid = -1;
 /// required fields that it lacks.
 class Request {
 public:
-    Request(World& sharedWorld, Login& sender, const clientpackage::clientall& request, clientpackage::clientall& answer)
+    Request(World& sharedWorld, Login& sender, const clientpackage::clientall& request,
+            clientpackage::clientall& answer)
         : world(sharedWorld), login(sender), message(request), reply(answer)
     {
     }

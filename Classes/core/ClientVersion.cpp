@@ -14,5 +14,6 @@ std::string getVersionNumber()
     const tinyxml2::XMLElement* last =
         tinyxml2::XMLConstHandle(document).FirstChildElement("Versions").LastChildElement().ToElement();
     const auto number = [last](const char* name) { return last ? last->IntAttribute(name) : 0; };
-    return fmt::format("{}.{}.{}.{}", number("Title"), number("LargeTitle"), number("MediuTitle"), number("SmailTitle"));
+    return fmt::format("{}.{}.{}.{}", number("Title"), number("LargeTitle"), number("MediuTitle"),
+                       number("SmailTitle"));
 }

@@ -12,24 +12,17 @@ constexpr int kTopLevel = 55;
 constexpr int kBottomLevel = 3;
 
 constexpr const char* kNames[] = {
-    "Juniper", "Bramble", "Marigold", "Otto",   "Saffron", "Rowan", "Wren",   "Caspar", "Hazel",
-    "Fennel",  "Poppy",   "Jasper",   "Clover", "Linus",   "Maple", "Basil",  "Tansy",  "Milo",
-    "Willow",  "Flint",   "Posy",     "Alder",  "Nettie",  "Robin", "Ivy",    "Barley", "Mabel",
-    "Tobin",   "Fern",    "Hob",      "Daisy",  "Pip",     "Sorrel", "Ned",   "Lark",   "Moss",
+    "Linnet", "Bramble", "Marigold", "Otto",   "Saffron", "Rowan", "Bryony", "Caspar", "Hazel",
+    "Fennel", "Poppy",   "Jasper",   "Clover", "Linus",   "Olive", "Basil",  "Tansy",  "Milo",
+    "Willow", "Flint",   "Posy",     "Alder",  "Nettie",  "Robin", "Ivy",    "Barley", "Mabel",
+    "Hugo",   "Fern",    "Hob",      "Daisy",  "Pip",     "Tilly", "Ned",    "Lark",   "Moss",
 };
 
 constexpr const char* kIntros[] = {
-    "Out for a walk. Back never.",
-    "I send stamina every day!",
-    "My pets are stronger than they look.",
-    "Collecting every last egg.",
-    "Duel me, I dare you.",
-    "Here for the snacks.",
-    "Have you seen my other sock?",
-    "One more level, then bed.",
-    "Gardener first, fighter second.",
-    "Lost again, and loving it.",
-    "Small team, big dreams.",
+    "Out for a walk. Back never.",  "I send stamina every day!", "My pets are stronger than they look.",
+    "Collecting every last egg.",   "Duel me, I dare you.",      "Here for the snacks.",
+    "Have you seen my other sock?", "One more level, then bed.", "Gardener first, fighter second.",
+    "Lost again, and loving it.",   "Small team, big dreams.",
 };
 
 /// The kinds that a player of that level would plausibly have: more stars at higher levels.

@@ -52,7 +52,8 @@ void Player::startDay() const
     events.progress.erase(DailyChargeEvent);
     if (events.since != month.begin) {
         events.since = month.begin;
-        std::erase_if(events.progress, [](const auto& event) { return event.first != VipGift && event.first != LevelFund; });
+        std::erase_if(events.progress,
+                      [](const auto& event) { return event.first != VipGift && event.first != LevelFund; });
     }
     announce({GameEvent::NewDay});
 }

@@ -12,11 +12,20 @@ namespace devserver {
 namespace {
 
 template <class T>
-concept Record = requires { T::kSavedNames; };
+concept Record = requires
+{
+    T::kSavedNames;
+};
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires
+{
+    typename T::mapped_type;
+};
 template <class T>
-concept Optional = requires(T value) { value.has_value(); };
+concept Optional = requires(T value)
+{
+    value.has_value();
+};
 
 template <class T>
 void forEachField(T& record, const auto& visit)

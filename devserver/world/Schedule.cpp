@@ -49,7 +49,8 @@ Period towerPeriod(const engine::Clock& clock, int tower)
         return {};
 
     const int cycle = kWeek * static_cast<int>(towers.size());
-    int opensIn = kWeek * static_cast<int>(std::distance(towers.begin(), towers.find(tower))) - dayOfCycle(clock, cycle);
+    int opensIn =
+        kWeek * static_cast<int>(std::distance(towers.begin(), towers.find(tower))) - dayOfCycle(clock, cycle);
     if (opensIn <= -kWeek)
         opensIn += cycle;
     return {midnight(clock, opensIn), midnight(clock, opensIn + kWeek)};

@@ -39,7 +39,8 @@ bool covers(int held, int amount)
 
 bool covers(const Stacks& held, const Stacks& amounts)
 {
-    return std::ranges::all_of(amounts, [&](const auto& stack) { return covers(countOf(held, stack.first), stack.second); });
+    return std::ranges::all_of(amounts,
+                               [&](const auto& stack) { return covers(countOf(held, stack.first), stack.second); });
 }
 
 /// The client cannot hold what its tables lack, so giving it would leave the two apart.

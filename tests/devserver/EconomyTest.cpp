@@ -42,9 +42,9 @@ TEST_F(Economy, GoodsArePushedAsAdditionsAndTheirUseAsWhatRemains)
                                       "push_current_money { info: 150 }"));
 
     EXPECT_EQ(player.charge({.gold = 150, .items = {{21, 2}}, .souls = {{4, 2}}}), Shortage::None);
-    EXPECT_THAT(pushes(), ElementsAre("push_current_money { info: 0 }",
-                                      "push_self_item_use { used_item { id: 21 num: 3 } } "
-                                      "push_self_chip_use { used_chip { id: 4 num: 0 } }"));
+    EXPECT_THAT(pushes(),
+                ElementsAre("push_current_money { info: 0 }", "push_self_item_use { used_item { id: 21 num: 3 } } "
+                                                              "push_self_chip_use { used_chip { id: 4 num: 0 } }"));
     EXPECT_TRUE(player->souls.empty());
     EXPECT_THAT(events, ElementsAre(GameEvent::GoldSpent));
 
@@ -75,7 +75,8 @@ TEST_F(Economy, ACostThatCannotBePaidTakesNothing)
 TEST_F(Economy, EveryLevelGainedHasItsOwnPushUpToTheLast)
 {
     const Player player = client.player();
-    const auto given = player.grant({.exp = tables().getPlayerExp(1) + tables().getPlayerExp(2) + 1}, Tell::AllButExperience);
+    const auto given =
+        player.grant({.exp = tables().getPlayerExp(1) + tables().getPlayerExp(2) + 1}, Tell::AllButExperience);
     const auto levelUps = client.takePushes();
     ASSERT_EQ(levelUps.size(), 2U);
     EXPECT_EQ(levelUps[1].push_player_levelup().level_before(), 2);

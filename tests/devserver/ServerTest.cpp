@@ -22,7 +22,8 @@ namespace {
 
 std::string createRole(int userId, const std::string& name, int starter = 1)
 {
-    return fmt::format("req_createrole {{ userid: {} playername: '{}' playersex: 0 petindex: {} }}", userId, name, starter);
+    return fmt::format("req_createrole {{ userid: {} playername: '{}' playersex: 0 petindex: {} }}", userId, name,
+                       starter);
 }
 
 std::string enterGame(const std::string& version = getVersionNumber())
@@ -42,7 +43,8 @@ TEST(Server, ListsAServerInMaintenanceAndThenTwoOpenOnes)
     EXPECT_TRUE(client.isOpen());
     EXPECT_TRUE(ServerClient(server, servers[0].port()).logIn("ann").has_ret_login());
 
-    EXPECT_THAT([&] { Server({.listPort = server.listPort()}); }, ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
+    EXPECT_THAT([&] { Server({.listPort = server.listPort()}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
 }
 
 TEST(Server, TakesANewPlayerThroughRoleCreationAndItsRefusals)
@@ -55,7 +57,7 @@ TEST(Server, TakesANewPlayerThroughRoleCreationAndItsRefusals)
 
     const int user = login.userid();
     const std::pair<std::string, int> attempts[] = {
-        {createRole(user, "Juniper"), 1},        {createRole(user, ""), 1},
+        {createRole(user, "Linnet"), 1},         {createRole(user, ""), 1},
         {createRole(user, "a\\nb"), 1},          {createRole(user, "Ann", 3), kInvalid},
         {createRole(user + 1, "Ann"), kInvalid}, {createRole(user, "Ann"), 0},
         {createRole(user, "Again"), kInvalid},
@@ -107,13 +109,13 @@ TEST(Server, ClosesOnlyTheConnectionThatMisbehaves)
 
     const std::string cases[] = {
         "GET / HTTP/1.1\r\n\r\n",
-        "\xFF\xFF\xFF\xFF\xD2\x03\0\x01\0\0\0"s,         // oversize
-        "\x02\0\0\0\xD2\x03\0\x01\0\0\0"s,               // shorter than its header
-        "\x08\0\0\0\xD2\xA7\0\x01\0\0\0\xFF"s,           // no envelope
-        "\x07\0\0\0\xD2\xA7\0\x01\0\0\0"s,               // lacks its type's field
-        "\x07\0\0\0\xD2\xE8\x03\x01\0\0\0"s,             // no such type
-        "\x09\0\0\0\xD2\x03\0\x01\0\0\0\x22\0"s,         // a login before the sid
-        "\x0A\0\0\0\xD2\x5B\0\x01\0\0\0\xE2\x05\0"s,     // a sign-in before the login
+        "\xFF\xFF\xFF\xFF\xD2\x03\0\x01\0\0\0"s,             // oversize
+        "\x02\0\0\0\xD2\x03\0\x01\0\0\0"s,                   // shorter than its header
+        "\x08\0\0\0\xD2\xA7\0\x01\0\0\0\xFF"s,               // no envelope
+        "\x07\0\0\0\xD2\xA7\0\x01\0\0\0"s,                   // lacks its type's field
+        "\x07\0\0\0\xD2\xE8\x03\x01\0\0\0"s,                 // no such type
+        "\x09\0\0\0\xD2\x03\0\x01\0\0\0\x22\0"s,             // a login before the sid
+        "\x0A\0\0\0\xD2\x5B\0\x01\0\0\0\xE2\x05\0"s,         // a sign-in before the login
         "\x0C\0\0\0\xD2\xA7\0\x01\0\0\0\xC2\x0A\x02\x0A\0"s, // a required field missing
     };
     for (const std::string& bytes : cases) {
@@ -177,7 +179,8 @@ TEST(Server, FindsEveryAccountUnchangedAfterARestart)
         ServerClient client(server);
         client.enter("patron");
         client.player()->intro = "\"Quotes\", \\, \n, \xFF, 宠物 and a \0"s;
-        client.player()->map.cells.push_back({.id = "cell", .raidName = "raid", .gatherStart = 5, .gatherEnd = 1L << 32});
+        client.player()->map.cells.push_back(
+            {.id = "cell", .raidName = "raid", .gatherStart = 5, .gatherEnd = 1L << 32});
         client.player()->today.rifts[1].used = 1;
         before = ServerClient(server).enter("patron");
     }

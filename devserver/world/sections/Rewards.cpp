@@ -58,7 +58,8 @@ void fill(self_achive_info& out, Player player)
 void fill(self_signin_info& out, Player player)
 {
     out.set_signed_days(player->rewards.signedDays);
-    out.set_last_signed_time(player->rewards.signedDays > 0 ? static_cast<int>(player->rewards.signedAt) : kNeverSigned);
+    out.set_last_signed_time(player->rewards.signedDays > 0 ? static_cast<int>(player->rewards.signedAt)
+                                                            : kNeverSigned);
 }
 
 void fill(self_getLP_info& out, Player player)
