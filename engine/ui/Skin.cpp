@@ -5,12 +5,18 @@
 namespace engine {
 namespace {
 
+/// A middle squeezed to less is sampled so coarsely that its outline fades.
+constexpr float kLeastMiddle = 18;
+
 /// In a box too small for its borders the whole picture shrinks, so that round corners stay round.
 void drawSliced(DrawList& list, const Picture& picture, const Insets& slice, const Rect& box,
                 const Transform& transform, const Paint& paint)
 {
-    const float scale = std::min({1.f, box.size.width / std::max(slice.left + slice.right, 1.f),
-                                  box.size.height / std::max(slice.top + slice.bottom, 1.f)});
+    const auto least = [](float borders, float whole) {
+        return std::clamp(borders + kLeastMiddle, 1.f, std::max(whole, 1.f));
+    };
+    const float scale = std::min({1.f, box.size.width / least(slice.left + slice.right, picture.size().width),
+                                  box.size.height / least(slice.top + slice.bottom, picture.size().height)});
     list.nineSlice(picture, {{}, box.size * (1 / scale)}, slice,
                    transform * Transform::from(box.origin, {scale, scale}, 0), paint);
 }
