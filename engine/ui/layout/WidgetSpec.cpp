@@ -69,7 +69,9 @@ void assign(ScrollDirection& field, const Reading& in)
 template <class T>
 void assign(std::optional<T>& field, const Reading& in)
 {
-    assign(field.emplace(), in);
+    T value{};
+    assign(value, in);
+    field = value;
 }
 
 template <auto Field>
