@@ -23,6 +23,17 @@ int toLevel(float volume)
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+Mix_Chunk* decodeEffect(const std::string& path)
+{
+    SDL_RWops* file = SDL_RWFromFile(files::fullPath(path).c_str(), "rb");
+    if (!file)
+        return nullptr;
+    // Closed here, because the mixer leaves a file of an unknown format open.
+    Mix_Chunk* effect = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return effect;
+}
+
 } // namespace
 
 /// The music file that is being streamed.
@@ -73,7 +84,7 @@ bool Mixer::playEffect(const std::string& path, bool loop)
 {
     const auto [entry, isNew] = effects_.try_emplace(path);
     if (isNew)
-        entry->second = Mix_LoadWAV(files::fullPath(path).c_str());
+        entry->second = decodeEffect(path);
     if (!entry->second)
         return false;
     // With every channel busy the effect that has played longest gives way.

@@ -128,6 +128,9 @@ void Window::open(Kind kind, const std::string& title, Size pixels)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    // Never unloaded: graphics drivers leak their own tables when they are.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        fail("OpenGL ES 2 is not available");
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (kind == Kind::Desktop) {
@@ -155,7 +158,6 @@ void Window::close()
         SDL_GL_DeleteContext(context_);
     if (window_)
         SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Viewport Window::fitScreenInto(int width, int height) const
