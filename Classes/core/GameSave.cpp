@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "platform/JavaBridge.h"
 
 #include <cstdlib>
 
@@ -65,7 +66,7 @@ bool GameSave::createMsgJson(const std::string& fileName, const std::string& tex
 {
     engine::log("NUBO begin -- Save initMsgSave");
     const std::string folderPath = GameSys::getWriteResDir(folder);
-    engine::files::createFolders(folderPath);
+    java::createpathmkdirs(folderPath);
     const bool written = engine::files::write(folderPath + fileName, text);
     if (!written)
         engine::log("cannot write {}{}", folderPath, fileName);
