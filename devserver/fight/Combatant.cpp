@@ -11,7 +11,7 @@ constexpr int kLargestValue = 100'000'000;
 constexpr int kCriticalPercent = 150;
 constexpr int kSpreadPercent = 5;
 
-// Fire burns wood, wood drinks water, water quenches fire; light and dark hurt each other.
+/// Fire burns wood, wood drinks water, water quenches fire; light and dark hurt each other.
 bool beats(int element, int other)
 {
     constexpr std::pair<int, int> kWins[] = {
@@ -39,7 +39,7 @@ std::vector<Combatant*> those(std::vector<Combatant*> pets, Test wanted)
     return pets;
 }
 
-// The other row stands in for an empty one.
+/// The other row stands in for an empty one.
 std::vector<Combatant*> row(const std::vector<Combatant*>& pets, bool front)
 {
     const auto inRow = those(pets, [&](const Combatant& pet) { return (pet.place() < kRowLength) == front; });

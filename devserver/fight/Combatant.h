@@ -9,14 +9,14 @@ namespace devserver {
 
 enum class Side { Own, Enemy };
 
-// A fighter while it fights. Its hit points and charge are exactly those that the client counts.
+/// A fighter while it fights. Its hit points and charge are exactly those that the client counts.
 struct Combatant {
-    // A lasting effect. It counts down after each turn of its bearer's side.
+    /// A lasting effect. It counts down after each turn of its bearer's side.
     struct State {
         int turns = 0;
-        // Hit points per turn for damage and healing over time, else a percentage.
+        /// Hit points per turn for damage and healing over time, else a percentage.
         int strength = 0;
-        // Given by its own side during this turn, which therefore does not count.
+        /// Given by its own side during this turn, which therefore does not count.
         bool fresh = false;
     };
 
@@ -27,9 +27,9 @@ struct Combatant {
     int hp;
     int charge = 0;
     bool bigSkillReady = false;
-    // Its death has been announced.
+    /// Its death has been announced.
     bool gone = false;
-    // By E_Data_EffectType.
+    /// By E_Data_EffectType.
     std::map<int, State> states = {};
 
     bool alive() const { return hp > 0; }
@@ -39,10 +39,10 @@ struct Combatant {
     bool stunned() const;
     int attack() const;
 
-    // Negative damage heals.
+    /// Negative damage heals.
     void hurt(int damage);
 
-    // The percentage that an effect adds, less what its opposite takes.
+    /// The percentage that an effect adds, less what its opposite takes.
     int balance(int up, int down) const;
 };
 
@@ -50,19 +50,19 @@ using Party = std::vector<Combatant>;
 
 std::vector<Combatant*> living(Party& party);
 
-// The living pets that a skill reaches. Both parties must have one.
+/// The living pets that a skill reaches. Both parties must have one.
 std::vector<Combatant*> targetsOf(const Skill& skill, Combatant& actor, Party& allies, Party& foes, Dice& dice);
 
 struct Blow {
     bool dodged = false;
     bool critical = false;
-    // At least 1 unless dodged.
+    /// At least 1 unless dodged.
     int damage = 0;
 };
 
 Blow strike(const Combatant& attacker, const Combatant& target, const Skill& skill, Dice& dice);
 
-// The value's share, kept to what a fight can count.
+/// The value's share, kept to what a fight can count.
 int percentOf(int value, int percent);
 
 } // namespace devserver

@@ -5,12 +5,12 @@
 
 namespace devserver {
 
-// The chances of one fight. A seed gives the same throws with every standard library.
+/// The chances of one fight. A seed gives the same throws with every standard library.
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : engine_(seed) {}
 
-    // From 0 to count - 1; the count must be above 0.
+    /// From 0 to count - 1; the count must be above 0.
     int below(int count) { return static_cast<int>(engine_() % static_cast<unsigned>(count)); }
     bool chance(int percent) { return below(100) < percent; }
 

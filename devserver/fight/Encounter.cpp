@@ -1,8 +1,8 @@
 #include "devserver/fight/Encounter.h"
 
-#include "core/GameTables.h"
 #include "core/tables/Lookup.h"
 #include "core/tables/TableFile.h"
+#include "devserver/Rules.h"
 #include "devserver/fight/Dice.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ Encounter readEncounter(const table::Row& row)
     return encounter;
 }
 
-// The encounters of one file, by one or two of its columns.
+/// The encounters of one file, by one or two of its columns.
 class EncounterTable {
 public:
     EncounterTable(const char* fileName, const char* key, const char* secondKey = nullptr)
@@ -71,7 +71,7 @@ std::optional<Encounter> storyEncounter(int levelId)
 std::optional<Encounter> dailyEncounter(int chapter, int difficulty)
 {
     static const EncounterTable levels("Daily_level_list.json", "ID");
-    const auto* level = GameTables::packaged().getLevelData(chapter, difficulty, true);
+    const auto* level = tables().getLevelData(chapter, difficulty, true);
     return level ? levels.find(level->ID) : std::nullopt;
 }
 
@@ -87,7 +87,7 @@ std::optional<Encounter> towerEncounter(int tower, int difficulty)
     return floors.find(tower, difficulty);
 }
 
-// The row is the easiest difficulty; each harder one raises the enemies and adds the rewards once more.
+/// The row is the easiest difficulty; each harder one raises the enemies and adds the rewards once more.
 std::optional<Encounter> mapRaidEncounter(int raidId, int difficulty)
 {
     static const EncounterTable raids("Map_raid.json", "Layer_1");

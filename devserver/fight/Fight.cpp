@@ -3,17 +3,17 @@
 #include "devserver/fight/Turn.h"
 
 #include <algorithm>
-#include <ranges>
+#include <utility>
 
 namespace devserver {
 namespace {
 
-// The client ends a fight when one of these rounds has begun.
+/// The client ends a fight when one of these rounds has begun.
 constexpr int kRoundLimit = 30;
 constexpr int kRoundLimitBetweenPlayers = 20;
 
 constexpr int kBallsForBigSkill = 3;
-// How often a ball takes a living pet's element, so that small teams see their skills too.
+/// How often a ball takes a living pet's element, so that small teams see their skills too.
 constexpr int kFavourPercent = 30;
 constexpr int kBossRoundsPerBigSkill = 3;
 
@@ -25,7 +25,7 @@ Party partyOf(const Lineup& lineup, Side side)
     return party;
 }
 
-// The loot in the portions that a falling enemy can show, the most exciting first.
+/// The loot in the portions that a falling enemy can show, the most exciting first.
 std::vector<Award> portionsOf(const Award& loot, int waves)
 {
     std::vector<Award> portions;
@@ -42,7 +42,7 @@ std::vector<Award> portionsOf(const Award& loot, int waves)
     return portions;
 }
 
-// Runs the waves and rounds of one fight.
+/// Runs the waves and rounds of one fight.
 class Battle {
 public:
     Battle(const FightSetup& setup, Recorder& recorder)
@@ -80,9 +80,9 @@ private:
         const std::vector<Award> portions = portionsOf(setup_.loot, static_cast<int>(waves_.size()));
         auto portion = portions.begin();
         for (size_t rank = 0; rank < kPlaces; ++rank) {
-            for (const Party& enemies : waves_ | std::views::reverse) {
-                if (rank < enemies.size() && portion != portions.end())
-                    carried_[&enemies[rank]] = *portion++;
+            for (auto wave = waves_.rbegin(); wave != waves_.rend(); ++wave) {
+                if (rank < wave->size() && portion != portions.end())
+                    carried_[&wave->at(rank)] = *portion++;
             }
         }
     }
@@ -117,15 +117,17 @@ private:
 
     void announceDeaths(Party& party)
     {
-        auto fallen = party | std::views::filter([](const Combatant& pet) { return !pet.alive() && !pet.gone; });
-        for (const Combatant& pet : fallen) {
-            if (carried_.contains(&pet))
-                recorder_.loot(pet, carried_.at(&pet));
+        std::vector<const Combatant*> fallen;
+        for (Combatant& pet : party) {
+            if (!pet.alive() && !std::exchange(pet.gone, true))
+                fallen.push_back(&pet);
         }
-        for (Combatant& pet : fallen) {
-            recorder_.death(pet);
-            pet.gone = true;
+        for (const Combatant* pet : fallen) {
+            if (carried_.contains(pet))
+                recorder_.loot(*pet, carried_.at(pet));
         }
+        for (const Combatant* pet : fallen)
+            recorder_.death(*pet);
     }
 
     Roll roll(const std::vector<Combatant*>& favoured)

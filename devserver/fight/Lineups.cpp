@@ -1,5 +1,6 @@
 #include "devserver/fight/Lineups.h"
 
+#include "devserver/Rules.h"
 #include "devserver/account/Account.h"
 #include "devserver/fight/Combatant.h"
 
@@ -12,15 +13,10 @@ using Kinds = TableKinds;
 
 constexpr int kCastleBackground = 6;
 constexpr int kBossPlace = 4;
-// The order in which a side fills up: the front row from its middle, then the row behind.
+/// The order in which a side fills up: the front row from its middle, then the row behind.
 constexpr int kFillOrder[kPlaces] = {1, 0, 2, 3, 5, kBossPlace};
 
-const GameTables& tables()
-{
-    return GameTables::packaged();
-}
-
-// Leaves out a pet of an unknown kind, and one whose place is taken.
+/// Leaves out a pet of an unknown kind, and one whose place is taken.
 void enlist(Lineup& lineup, const Pet& pet, int place)
 {
     const auto* kind = tables().getPetData(pet.kind);
@@ -79,7 +75,7 @@ void lightBonds(Fighter& fighter, const Lineup& team)
     }
 }
 
-// A wild pet has the lowest quality that allows its level.
+/// A wild pet has the lowest quality that allows its level.
 Pet wildPet(int kind, int level)
 {
     Pet pet{.kind = kind, .level = level};
@@ -97,8 +93,8 @@ void scale(Fighter& fighter, int hpPercent, int attackPercent)
     fighter.attack = std::max(1, percentOf(fighter.attack, attackPercent));
 }
 
-// A player faces three waves with one team, and the first levels with one pet: a wild pet has this share of an owned
-// one's strength.
+/// A player faces three waves with one team, and the first levels with one pet: a wild pet has this share of an owned
+/// one's strength.
 int wildPercent(int level)
 {
     return std::min(60, 34 + 2 * level);
@@ -155,7 +151,7 @@ std::vector<Lineup> wavesOf(const Encounter& encounter)
         for (auto filled = std::ssize(wave); filled < waveSize && !encounter.minions.empty(); ++filled)
             enlist(wave, wildPet(encounter.minions[nextMinion++ % encounter.minions.size()], level), freePlace(wave));
         for (Fighter& fighter : wave)
-            scale(fighter, wildPercent(level) + 15, wildPercent(level));
+            scale(fighter, wildPercent(level) + 8, wildPercent(level));
         if (!wave.empty())
             waves.push_back(std::move(wave));
     }
@@ -203,10 +199,10 @@ FightSetup tutorialFight()
     cast(enemies, "p024b", 2);
     for (Fighter& enemy : enemies) {
         enemy.boss = enemy.place == kBossPlace;
-        scale(enemy, enemy.boss ? 650 : 150, 60);
+        scale(enemy, enemy.boss ? 520 : 150, 35);
     }
 
-    // The guide explains the roll, a full charge, and three balls alike, in that order.
+    // The guide waits for a full charge, here in round 2, and stops once more at the fifth roll: three balls alike.
     constexpr int kFire = Kinds::ElementFire, kWater = Kinds::ElementWater, kWood = Kinds::ElementWood,
                   kLight = Kinds::ElementLight, kDark = Kinds::ElementDark;
     setup.openingRolls = {

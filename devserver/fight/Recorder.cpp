@@ -10,7 +10,7 @@ namespace {
 using Step = clientpackage::_fight_step;
 
 constexpr float kBossSize = 1.3f;
-// The client keeps `other_value` in a short.
+/// The client keeps `other_value` in a short.
 constexpr int kLargestOtherValue = 32767;
 
 Step& addStep(clientpackage::fightinfo& record, Step::STEP_TYPE type)
@@ -37,7 +37,7 @@ void setValues(Message& out, const Impact& impact)
         out.set_other_value(std::min(impact.extraHp, kLargestOtherValue));
 }
 
-// The fields that the descriptions of both sides' pets have.
+/// The fields that the descriptions of both sides' pets have.
 template <class Message>
 void describe(Message& out, const Fighter& fighter)
 {

@@ -1,5 +1,7 @@
 #include "devserver/fight/Turn.h"
 
+#include "devserver/Rules.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -8,7 +10,7 @@ namespace {
 
 using Kinds = TableKinds;
 
-// A skill that harms gives its value to the damage, so its state has one of these strengths.
+/// A skill that harms gives its value to the damage, so its state has one of these strengths.
 constexpr int kDotPercentOfAttack = 30;
 constexpr int kWeakeningPercent = 25;
 
@@ -28,10 +30,10 @@ bool hasCinematic(const Skill* skill)
     return skill && (skill->type == SkillBigCast || skill->type == SkillBigDash);
 }
 
-// Null unless the client can stage the skill.
+/// Null unless the client can stage the skill.
 const Skill* playable(int skillId)
 {
-    const Skill* skill = GameTables::packaged().getSkill(skillId);
+    const Skill* skill = tables().getSkill(skillId);
     const bool staged = skill && skill->type >= SkillStrike && skill->type <= SkillChargedThrow &&
                         skill->type != SkillLeader && skill->type != SkillPassive;
     return staged ? skill : nullptr;
@@ -47,7 +49,7 @@ void addState(Impact& impact, Combatant& target, const Skill& skill, int strengt
         impact.extraHp = percentOf(target.fighter->hp, strength);
 }
 
-// A result with neither a value nor a state would show as a miss, so whatever gives no state heals.
+/// A result with neither a value nor a state would show as a miss, so whatever gives no state heals.
 Impact help(const Skill& skill, const Combatant& actor, Combatant& target)
 {
     Impact impact{&target};
@@ -129,8 +131,8 @@ Impact Turn::harm(const Skill& skill, const Combatant& actor, Combatant& target)
     return impact;
 }
 
-// Actions overlap in the client, so a point given within one could land before or after its receiver has acted. The
-// action shows only the caster's own point; the others follow the turn. The client counts none of them for an enemy.
+/// Actions overlap in the client, so a point given within one could land before or after its receiver has acted. The
+/// action shows only the caster's own point; the others follow the turn. The client counts none of them for an enemy.
 Impact Turn::shareCharge(const Skill& skill, Combatant& actor, const std::vector<Combatant*>& targets)
 {
     if (actor.side == Side::Own) {

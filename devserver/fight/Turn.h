@@ -4,8 +4,8 @@
 
 namespace devserver {
 
-// One side's half of a round: its actions, then the effects of its states. Pets that fall are left for the caller to
-// announce together, so that the client plays the actions overlapping.
+/// One side's half of a round: its actions, then the effects of its states. Pets that fall are left for the caller to
+/// announce together, so that the client plays the actions overlapping.
 class Turn {
 public:
     Turn(Party& allies, Party& foes, Dice& dice, Recorder& recorder)
@@ -13,16 +13,16 @@ public:
     {
     }
 
-    // Every living pet acts once, for as long as a foe stands.
+    /// Every living pet acts once, for as long as a foe stands.
     void act();
-    // Deals damage and healing over time, and ends the states that have run out.
+    /// Deals damage and healing over time, and ends the states that have run out.
     void tickStates();
 
 private:
     struct Plan {
         Combatant* actor;
         Move move;
-        // Null for a pet that does nothing.
+        /// Null for a pet that does nothing.
         const Skill* skill;
     };
 
@@ -36,7 +36,7 @@ private:
     Party& foes_;
     Dice& dice_;
     Recorder& recorder_;
-    // One entry for each point of charge that is still to arrive.
+    /// One entry for each point of charge that is still to arrive.
     std::vector<Combatant*> chargeGifts_;
 };
 

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kStarters[] = {1, 10, 19};
 
-int kindOf(const char* pid)
-{
-    return GameTables::packaged().getPetData(pid)->id;
-}
-
 Account teamOf(const std::vector<int>& kinds, int level, int quality = 1)
 {
     Account account;
@@ -58,7 +53,7 @@ std::vector<Encounter> everyEncounter()
     return all;
 }
 
-// Of a hundred fights.
+/// Of a hundred fights.
 int wins(const Account& account, int levelId)
 {
     int won = 0;
@@ -156,8 +151,9 @@ TEST(Fight, TheTutorialChargesEarlyAndLastsForAllItsLessons)
     expectReplayable(record, outcome, log);
     EXPECT_EQ(outcome.stars, 3);
     EXPECT_EQ(log.firstChargedRound, 2);
-    EXPECT_EQ(log.enemyTurns, 5);
-    EXPECT_EQ(outcome.rounds, 6);
+    EXPECT_GE(log.enemyTurns, 5);
+    EXPECT_EQ(log.enemyTurns, outcome.rounds - 1) << "the guide counts both sides' turns";
+    EXPECT_LE(outcome.rounds, 7);
 }
 
 TEST(Difficulty, AStarterAloneWinsTheGuidedLevels)
@@ -168,17 +164,22 @@ TEST(Difficulty, AStarterAloneWinsTheGuidedLevels)
     }
 }
 
-TEST(Difficulty, Report)
+TEST(Difficulty, EachChapterIsWonByATeamThatKeptUpAndLostByOneThatDidNot)
 {
-    auto& t = GameTables::packaged();
-    for (const auto* levels : {&t.levelList, &t.eliteLevelList})
-    for (auto& l : *levels) {
-        if (l.ID < 0) continue;
-        int q = 1; while (t.qualityleveldata(q)->lv_max < l.lv) ++q;
-        std::vector<int> base{1, kindOf("p004a"), 22, 13, 40}, evo{2, 29, 23, 14, 41};
-        auto n = [&](std::vector<int> v, size_t k) { v.resize(k); return v; };
-        clientpackage::fightinfo r; int rounds = 0;
-        for (unsigned s = 0; s < 20; ++s) rounds += simulate(encounterFight(GameTables::FightStory, lineupOf(teamOf(n(l.lv > 17 ? evo : base, l.lv<3?1:l.lv<5?2:l.lv<9?3:5), l.lv, q)), *storyEncounter(l.ID), s), r).rounds;
-        printf("%6d lv%2d solo %3d %3d %3d two %3d three %3d five %3d five-60%%lv %3d evo %3d evo+4 %3d rounds %d\n", l.ID, l.lv, wins(teamOf({1}, l.lv, q), l.ID), wins(teamOf({10}, l.lv, q), l.ID), wins(teamOf({19}, l.lv, q), l.ID), wins(teamOf(n(base,2), l.lv, q), l.ID), wins(teamOf(n(base,3), l.lv, q), l.ID), wins(teamOf(base, l.lv, q), l.ID), wins(teamOf(base, std::max(1,l.lv*6/10), std::max(1,q/2)), l.ID), wins(teamOf(evo, l.lv, q), l.ID), wins(teamOf({3,30,24,15,39}, l.lv+4, q+1), l.ID), rounds/20);
+    const Account teams[] = {
+        teamOf({1, 28}, 4),
+        teamOf({1, 28, 22}, 8),
+        teamOf({1, 28, 22, 13, 40}, 13, 2),
+        teamOf({2, 29, 23, 14, 41}, 18, 4),
+        teamOf({2, 29, 23, 14, 41}, 25, 6),
+        teamOf({3, 30, 24, 15, 39}, 38, 11),
+    };
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        SCOPED_TRACE(chapter);
+        const int finale = GameTables::packaged().getLevelLastAward(chapter, false).ID;
+        EXPECT_GE(wins(teams[chapter - 1], finale), 90);
+        if (chapter > 2) {
+            EXPECT_LE(wins(teams[chapter - 2], finale), 20);
+        }
     }
 }

@@ -150,6 +150,7 @@ private:
     {
         std::set<const Actor*> acted;
         bool cinematicsOver = false;
+        bool shown = false;
         while (nextIs(Step::E_ST_PET_ACTION)) {
             const Action& action = take(Step::E_ST_PET_ACTION).pet_action();
             Actor& actor = at(action.pos());
@@ -160,8 +161,9 @@ private:
             const int type = playAction(action, actor);
             require(!cinematicsOver || (type != 4 && type != 6), "cinematics come first");
             cinematicsOver = type != 4 && type != 6;
+            shown = true;
         }
-        log_.enemyTurns += side == 1 && anyAction_ && !acted.empty();
+        log_.enemyTurns += side == 1 && shown;
         while (playAftermath()) {
         }
         for (const Actor& actor : actors_)
