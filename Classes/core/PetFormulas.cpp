@@ -20,11 +20,7 @@ ExactPetStats exactPetStats(const GameTables& tables, const GameTables::S_Data_P
 
 ExactPetStats exactPetStats(const GameTables& tables, const PetGrade& grade)
 {
-    const GameTables::S_Data_PetBoost* growth = nullptr;
-    for (const auto& row : tables.petBoostList) {
-        if (row.id == grade.petId)
-            growth = &row;
-    }
+    const auto* growth = table::last(tables.petBoostList, [&](const auto& row) { return row.id == grade.petId; });
     return exactPetStats(tables, growth, grade);
 }
 

@@ -206,9 +206,9 @@ FightSetup tutorialFight()
     constexpr int kFire = Kinds::ElementFire, kWater = Kinds::ElementWater, kWood = Kinds::ElementWood,
                   kLight = Kinds::ElementLight, kDark = Kinds::ElementDark;
     setup.openingRolls = {
-        {kFire, kLight, kWater, kFire, kLight, kWood},  {kLight, kFire, kDark, kLight, kWater, kFire},
-        {kWater, kWood, kFire, kDark, kWater, kWood},   {kWater, kDark, kWood, kWater, kWood, kDark},
-        {kFire, kFire, kFire, kLight, kWater, kWood},   {kWater, kWater, kWater, kWood, kWood, kWood},
+        {kFire, kLight, kWater, kFire, kLight, kWood}, {kLight, kFire, kDark, kLight, kWater, kFire},
+        {kWater, kWood, kFire, kDark, kWater, kWood},  {kWater, kDark, kWood, kWater, kWood, kDark},
+        {kFire, kFire, kFire, kLight, kWater, kWood},  {kWater, kWater, kWater, kWood, kWood, kWood},
     };
     return setup;
 }

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-// The three ways to find a row; each gives null when there is none.
+// The ways to find a row; each gives null when there is none.
 namespace table {
 
 template <class Record>
@@ -25,6 +25,13 @@ const Record* first(const std::vector<Record>& list, Test matches)
 {
     const auto found = std::ranges::find_if(list, matches);
     return found == list.end() ? nullptr : &*found;
+}
+
+template <class Record, class Test>
+const Record* last(const std::vector<Record>& list, Test matches)
+{
+    const auto found = std::find_if(list.rbegin(), list.rend(), matches);
+    return found == list.rend() ? nullptr : &*found;
 }
 
 /// A number that a lookup may not have found.

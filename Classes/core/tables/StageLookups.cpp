@@ -4,7 +4,6 @@
 #include "engine/base/Clock.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -23,11 +22,7 @@ int numberOf(int levelId)
 
 const Stage* lastStage(const std::vector<Stage>& stages, int chapter)
 {
-    for (const Stage& stage : stages | std::views::reverse) {
-        if (stage.ID == chapter)
-            return &stage;
-    }
-    return nullptr;
+    return table::last(stages, [&](const Stage& stage) { return stage.ID == chapter; });
 }
 
 } // namespace
@@ -94,11 +89,9 @@ bool StageTables::getLevelList(std::vector<Level>& list, int chapter, bool daily
 
 Level StageTables::getLevelLastAward(int chapter, bool elite) const
 {
-    for (const Level& level : slots(false, elite) | std::views::reverse) {
-        if (level.world >= 0 && level.world == chapter)
-            return level;
-    }
-    return {};
+    const Level* last = table::last(slots(false, elite),
+                                    [&](const Level& level) { return level.world >= 0 && level.world == chapter; });
+    return last ? *last : Level{};
 }
 
 int StageTables::getLevelSize(int chapter, bool elite) const

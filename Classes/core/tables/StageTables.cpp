@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -91,10 +90,10 @@ std::vector<Level> readLevelSlots(const char* fileName, bool daily)
     Level empty;
     empty.ID = empty.world = StageTables::kEmptySlot;
     std::vector<Level> slots(static_cast<size_t>(chapters * StageTables::kSlotsPerChapter), empty);
-    for (const Level& level : rows | std::views::reverse) {
-        const long long slot = StageTables::slotOf(level.world, level.ID % 10);
+    for (auto level = rows.rbegin(); level != rows.rend(); ++level) {
+        const long long slot = StageTables::slotOf(level->world, level->ID % 10);
         if (slot >= 0 && slot < std::ssize(slots))
-            putInSlot(slots[static_cast<size_t>(slot)], level);
+            putInSlot(slots[static_cast<size_t>(slot)], *level);
     }
     return slots;
 }

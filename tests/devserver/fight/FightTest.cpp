@@ -59,8 +59,9 @@ int wins(const Account& account, int levelId)
     int won = 0;
     clientpackage::fightinfo record;
     for (std::uint32_t seed = 0; seed < 100; ++seed)
-        won += simulate(encounterFight(GameTables::FightStory, lineupOf(account), *storyEncounter(levelId), seed), record)
-                   .won;
+        won +=
+            simulate(encounterFight(GameTables::FightStory, lineupOf(account), *storyEncounter(levelId), seed), record)
+                .won;
     return won;
 }
 
@@ -77,8 +78,9 @@ TEST(Fight, TheClientCanReplayEveryFightAndMeetsEverythingItCanShow)
         const Encounter& encounter = encounters[seed % encounters.size()];
         const Account own = randomTeam(dice, encounter.enemyLevel);
         const Account other = randomTeam(dice, encounter.enemyLevel);
-        FightSetup setup = dice.chance(35) ? playerFight(GameTables::FightArena, own, other, seed)
-                                           : encounterFight(GameTables::FightRift, lineupOf(own, &other), encounter, seed);
+        FightSetup setup = dice.chance(35)
+                               ? playerFight(GameTables::FightArena, own, other, seed)
+                               : encounterFight(GameTables::FightRift, lineupOf(own, &other), encounter, seed);
         // Sturdy pets run out of time.
         if (dice.chance(20)) {
             for (Lineup* side : {&setup.own, &setup.waves.front()}) {

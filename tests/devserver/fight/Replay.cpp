@@ -75,7 +75,13 @@ private:
         require(pet.pethp() > 0 && power > 0, "hit points and power");
         for (const Actor& other : actors_)
             require(other.wave != wave || other.pose != pet.teampose(), "a place of its own");
-        actors_.push_back({side, wave, pet.teampose(), pet.pettype(), pet.pethp(), pet.pethp(), power,
+        actors_.push_back({side,
+                           wave,
+                           pet.teampose(),
+                           pet.pettype(),
+                           pet.pethp(),
+                           pet.pethp(),
+                           power,
                            {pet.petnormalatt(), pet.petskillsmall(), pet.petskillbig()}});
     }
 
@@ -138,7 +144,8 @@ private:
         require(roll.roll_num_size() <= 6, "six balls at most");
         require(std::ranges::all_of(roll.roll_num(), [](int ball) { return ball >= 0 && ball <= 4; }), "ball values");
         for (Actor& actor : actors_) {
-            const int balls = hasPanel(actor) ? static_cast<int>(std::ranges::count(roll.roll_num(), actor.element)) : 0;
+            const int balls =
+                hasPanel(actor) ? static_cast<int>(std::ranges::count(roll.roll_num(), actor.element)) : 0;
             actor.bigReady = balls >= 3;
             actor.charge += actor.bigReady ? 0 : balls;
             if (actor.side == 0 && actor.charge >= actor.power && log_.firstChargedRound == 0)
