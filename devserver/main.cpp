@@ -18,14 +18,6 @@ constexpr int kExitBySignal = 128;
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-std::string defaultFolder()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return (dataHome && *dataHome == '/' ? dataHome : fmt::format("{}/.local/share", home ? home : ".")) +
-           "/roamlings/server";
-}
-
 pid_t start(std::vector<std::string> command)
 {
     std::vector<char*> arguments;
@@ -68,7 +60,7 @@ int serveUntilStopped(devserver::Server& server, const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    devserver::ServerOptions options{wire::kServerListPort, wire::kServerListPort + 1, defaultFolder()};
+    devserver::ServerOptions options{wire::kServerListPort, wire::kServerListPort + 1};
     std::vector<std::string> command;
 
     CLI::App app("The local server of Roamlings, for development only.");
@@ -76,7 +68,7 @@ int main(int argc, char** argv)
     app.option_defaults()->always_capture_default();
     app.add_option("--list-port", options.listPort, "The server list's port; 0 takes any")->check(port);
     app.add_option("--game-port", options.gamePort, "The game server's port; 0 takes any")->check(port);
-    app.add_option("--accounts", options.folder, "The folder in which the accounts are kept");
+    app.add_option("--accounts", options.folder, "The folder in which the accounts are kept")->required();
     app.add_option("command", command, "After --: a program to start; the server stops when it ends");
     CLI11_PARSE(app, argc, argv);
 
