@@ -104,6 +104,13 @@ void enterGame(Request& request)
     auto& snapshot = *request.reply.mutable_ret_entergame()->mutable_info();
     fill(snapshot, player);
     fillChangedSettings(*snapshot.mutable_client_setting(), asked.client_setting_ver(), request.world.clock());
+    if (snapshot.client_setting().has_youhuihuodong_setting()) {
+        // The client joins the snapshot's events with its tables before it stores the new ones. It applies this field
+        // after both.
+        auto& events = *request.reply.mutable_ret_onlineevent_info();
+        events.set_isok(0);
+        *events.mutable_onlineevnet_info() = snapshot.onlineevent_info();
+    }
 
     request.login.stage = Stage::Playing;
     request.login.playerId = player->id;
