@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/ui/Layouts.h"
+#include "net/GameMsg.h"
 #include "platform/Analytics.h"
 #include "platform/JavaBridge.h"
 #include "platform/Settings.h"
@@ -47,6 +48,8 @@ bool GameApplication::launch()
 
     engine::setLayoutTextLookUp(gameText);
     connectModel();
+    GameMsg::serverIP = settings().serverListHost;
+    GameMsg::serverPort = settings().serverListPort;
 
     TDCCGameAnalytics::onStart(settings().analyticsId, kLabel);
     frame.setFrameInterval(kFrameInterval);

@@ -73,7 +73,7 @@ struct Account {
     const Pet* leader() const;
     bool isInTeam(int innerId) const;
 
-    /// Gives the pet its inner id and a handbook entry, and tells nobody: for accounts that are being prepared.
+    /// Gives the pet its inner id and a handbook entry, and tells nobody: in play, use Player::grantPet.
     Pet& adopt(Pet pet);
     void adoptIntoTeam(Pet pet);
 

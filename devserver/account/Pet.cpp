@@ -72,7 +72,7 @@ void fill(clientpackage::single_self_pet_detail& out, const Pet& pet)
     detail.set_petid(pet.kind);
     detail.set_level(pet.level);
     detail.set_exp(pet.exp);
-    detail.set_chara(pet.character);
+    detail.set_chara(0); // required, but the client never reads it
     detail.set_att(stats.attack);
     detail.set_hp(stats.hp);
     detail.set_def(stats.defence);

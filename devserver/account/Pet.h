@@ -17,10 +17,9 @@ struct Pet {
     int exp = 0;
     int quality = 1;
     int breakthrough = 1;
-    int character = 0;
     /// Feeding levels of attack, defence, hit points, crit and dodge.
     std::vector<int> feed = std::vector<int>(5);
-    SAVED_FIELDS(innerId, kind, level, exp, quality, breakthrough, character, feed)
+    SAVED_FIELDS(innerId, kind, level, exp, quality, breakthrough, feed)
 };
 
 /// With the feeding bonuses included.

@@ -65,7 +65,6 @@ private:
     void pushStamina() const;
     void pushRemaining(const Cost& cost) const;
     void replaceOwnedBadges(Award& award) const;
-    Pet& adoptNewPet(int kind) const;
 
     World* world_;
     Account* account_;

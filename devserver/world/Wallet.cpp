@@ -12,8 +12,6 @@ using clientpackage::clientall;
 namespace devserver {
 namespace {
 
-constexpr int kCharacters = 5;
-
 void raise(int& held, int amount)
 {
     held += std::clamp(amount, 0, std::max(kLargestAmount - held, 0));
@@ -70,7 +68,7 @@ clientpackage::award_given Player::grant(Award award, Tell tell) const
     clientpackage::award_given given;
     fillAmountsAndStacks(given, award);
     for (const int kind : award.pets)
-        fill(*given.add_pets(), adoptNewPet(kind));
+        fill(*given.add_pets(), account_->adopt({.kind = kind}));
 
     if (tell != Tell::BalancesOnly) {
         clientall envelope;
@@ -92,7 +90,7 @@ clientpackage::award_given Player::grant(Award award, Tell tell) const
 
 Pet& Player::grantPet(int kind, Tell tell) const
 {
-    Pet& pet = adoptNewPet(kind);
+    Pet& pet = account_->adopt({.kind = kind});
     if (tell != Tell::BalancesOnly) {
         clientall envelope;
         fill(*envelope.mutable_push_getaward()->mutable_award()->add_pets(), pet);
@@ -100,11 +98,6 @@ Pet& Player::grantPet(int kind, Tell tell) const
     }
     announce({GameEvent::PetGained, 1, kind});
     return pet;
-}
-
-Pet& Player::adoptNewPet(int kind) const
-{
-    return account_->adopt({.kind = kind, .character = world_->roll(0, kCharacters - 1)});
 }
 
 /// Enters the award's new badges, and leaves only those in it.
