@@ -1,9 +1,9 @@
 #include "core/ClientVersion.h"
-#include "core/DesktopSid.h"
 #include "devserver/features/Feature.h"
 #include "devserver/world/ManagedSettings.h"
 #include "devserver/world/Presets.h"
 #include "engine/base/Utf8.h"
+#include "platform/DesktopSid.h"
 
 #include <algorithm>
 
