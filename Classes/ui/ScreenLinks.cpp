@@ -1,0 +1,7 @@
+#include "ui/ScreenLinks.h"
+
+ScreenLinks& screenLinks()
+{
+    static ScreenLinks links;
+    return links;
+}

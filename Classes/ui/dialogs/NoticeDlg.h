@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/GameDlg.h"
+
+/// The server's announcement, which stands for a queued push.
+class NoticeDlg : public GameDlg {
+public:
+    /// Opens on the running scene, above everything else.
+    static void show();
+
+    bool init() override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/GameDlg.h"
+
+/// Offers stamina for diamonds, and counts down to the next free point.
+class StaminaTip : public GameDlg {
+public:
+    /// Opens on the running scene.
+    static void show();
+
+    bool init() override;
+    void update(float dt) override;
+
+private:
+    void buy();
+
+    int purchasesLeft_ = 0;
+};
+
+/// Offers gold for diamonds.
+class BuyGoldTip : public GameDlg {
+public:
+    /// Opens on the main scene.
+    static void show();
+
+    bool init() override;
+    void menuAfterTouch(Button* button) override;
+
+private:
+    void buy();
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/lists/TemplateList.h"
+
+/// The part of a `FaceList` that does not depend on what it shows: its modes and the placing of its icons.
+class FaceGrid : public TemplateList {
+public:
+    enum SortMode : int { kUnsorted = 0, kByLevel = 1, kByType = 2, kByStar = 3 };
+    enum MarkMode : int { kNoMarks = 0, kMarkListed = 1, kMarkAll = 2 };
+
+    /// One page holds only the rows that fit, centred in the view's height.
+    enum LayoutMode : int { kOpenEnded = 0, kOnePage = 1 };
+
+    static constexpr std::size_t kMostSelected = 8;
+
+    /// Writes the name of the sort mode.
+    void setSortText(Text* label) const;
+
+    int sortMode = kUnsorted;
+    bool multiSelect = false;
+    int markMode = kNoMarks;
+    int layoutMode = kOpenEnded;
+
+protected:
+    /// Where the next icon goes.
+    struct Cursor {
+        Size view;
+        float slide = 0;
+        Size cell{}; // the first icon's size, unscaled
+        Vec2 corner{};
+    };
+
+    /// The touch mode that an icon is created with.
+    int faceModeFor(bool detailMode, bool selected, bool marked) const;
+
+    /// Adds an icon; false when the page has no room for another.
+    bool placeFace(Widget* face, Cursor& cursor);
+};
