@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "platform/JavaBridge.h"
+#include "ui/faces/Face.h"
 
 #include <algorithm>
 
@@ -21,6 +22,12 @@ void forEachButton(Widget* widget, const std::function<void(Button&)>& visit)
             visit(*button);
         forEachButton(dynamic_cast<Widget*>(child), visit);
     }
+}
+
+// A face answers its own taps, also when it was put into a layout before that was wired.
+bool belongsToFace(const Node& node)
+{
+    return node.parent() && (dynamic_cast<const Face*>(node.parent()) || belongsToFace(*node.parent()));
 }
 
 template <class T>
@@ -137,7 +144,10 @@ void GameView::allMenuSetDelegate(Widget* widget)
 
 void GameView::allMenuSetDelegate(Widget* widget, Widget::TouchHandler handler)
 {
-    forEachButton(widget, [&](Button& button) { button.setTouchHandler(whileAlive(this, handler)); });
+    forEachButton(widget, [&](Button& button) {
+        if (!belongsToFace(button))
+            button.setTouchHandler(whileAlive(this, handler));
+    });
 }
 
 void GameView::allMenuSetTouch(Widget* widget, bool touchable)

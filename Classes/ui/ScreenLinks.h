@@ -30,6 +30,7 @@ struct ScreenLinks {
     /// A null player is the own one.
     std::function<void(const PlayerPtr& player)> showProfile = [](const PlayerPtr&) {};
 
+    std::function<void(const MapGridPtr& cell)> showCellVisitors = [](const MapGridPtr&) {};
     std::function<bool()> isMapInGridMode = [] { return false; };
 
     /// The rift or tower whose purchase is under way.

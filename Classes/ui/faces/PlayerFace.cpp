@@ -1,0 +1,25 @@
+#include "ui/faces/PlayerFace.h"
+
+#include "model/records/UserPlayer.h"
+#include "ui/ScreenLinks.h"
+
+bool PlayerFace::init()
+{
+    constexpr float kScale = 0.9f;
+    if (!loadFace("map/player_more.ExportJson"))
+        return false;
+    faceWidget->setScale(kScale);
+    setSize({size().width * kScale, size().height * kScale});
+    setPortrait("player_butten", player ? player->getIconPicName() : std::string(), true);
+    showPlayer();
+    showSex(true);
+    return true;
+}
+
+void PlayerFace::faceCallback()
+{
+    if (player)
+        screenLinks().showProfile(player);
+    else if (cell_)
+        screenLinks().showCellVisitors(cell_);
+}
