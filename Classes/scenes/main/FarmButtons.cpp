@@ -1,0 +1,17 @@
+#include "scenes/main/FarmView.h"
+#include "ui/Screen.h"
+
+// Each feature opens over the page, so that going back returns to it.
+void FarmView::wireButtons()
+{
+    for (const char* arrow : {"left_arrow_butten", "right_arrow_butten"})
+        onButton(arrow, &FarmView::ChooseMoveLeft, std::string(arrow));
+}
+
+void FarmView::menuAfterTouch(Button* button)
+{
+    if (!screenLinks().mainScene())
+        return;
+    GameView::menuAfterTouch(button);
+    GameUser::getInstance()->guideTapped();
+}
