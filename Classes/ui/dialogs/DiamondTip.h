@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/GameDlg.h"
+#include "ui/dialogs/QuestionDlg.h"
 
 /// Asks before diamonds are spent on extra tries.
-class DiamondTip : public GameDlg {
+class DiamondTip : public QuestionDlg {
 public:
     enum Kind : int {
         kArenaCoolDown = 2,

@@ -17,5 +17,7 @@ public:
     static inline int sort_type = FaceGrid::kUnsorted;
 
 private:
+    void sortBy(int mode);
+
     WeakPtr<FaceGrid> targetList;
 };

@@ -16,8 +16,14 @@ constexpr int kTouchPriority = -128;
 NoButtonPrompt* NoButtonPrompt::create(const std::string& textId, PromptInfo kind, std::function<void()> onConfirm)
 {
     auto* prompt = engine::create<NoButtonPrompt>();
-    prompt->confirmFn = std::move(onConfirm);
-    prompt->build(textId, kind);
+    prompt->loadQuestion(kLayouts[static_cast<int>(kind)], std::move(onConfirm));
+    if (!prompt->rootWidget)
+        return prompt;
+    fill::text(prompt->rootWidget, kText, gameText(textId, "tips"));
+    prompt->rootWidget->runAction(popIn());
+    prompt->onButton("1butten_popup_butten", &GameDlg::close);
+    if (kind == PromptInfo::NoButton)
+        prompt->fadeAway();
     prompt->openOnRunningScene();
     return prompt;
 }
@@ -25,24 +31,6 @@ NoButtonPrompt* NoButtonPrompt::create(const std::string& textId, PromptInfo kin
 void NoButtonPrompt::setTextName(const std::string& format, int number)
 {
     fill::text(rootWidget, kText, engine::formatNumbers(format, number));
-}
-
-void NoButtonPrompt::build(const std::string& textId, PromptInfo kind)
-{
-    addAlphaBack();
-    loadView(kLayouts[static_cast<int>(kind)]);
-    if (!rootWidget)
-        return;
-    alignCenter();
-    fill::text(rootWidget, kText, gameText(textId, "tips"));
-    rootWidget->runAction(popIn());
-
-    wireOwnButtons();
-    onButton("1butten_popup_butten", &GameDlg::close);
-    onButton("quxiao_butten", &GameDlg::close);
-    onButton("queding_butten", &NoButtonPrompt::confirm);
-    if (kind == PromptInfo::NoButton)
-        fadeAway();
 }
 
 // A touch anywhere ends the prompt early and still reaches the screen below.
@@ -54,12 +42,4 @@ void NoButtonPrompt::fadeAway()
         close();
         return true;
     };
-}
-
-void NoButtonPrompt::confirm()
-{
-    if (!confirmFn)
-        return;
-    confirmFn();
-    close();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/GameDlg.h"
+#include "ui/dialogs/QuestionDlg.h"
 
 enum class PromptInfo { NoButton = 0, OneButton = 1, OkCancel = 2 };
 
 /// The standard prompt: one of the "tips" texts, which either fades away or waits for a button.
-class NoButtonPrompt : public GameDlg {
+class NoButtonPrompt : public QuestionDlg {
 public:
     /// Shows it on the running scene; never null. Only OK of an OK and cancel pair runs the callback, and without a
     /// callback that button does nothing.
@@ -16,9 +16,5 @@ public:
     void setTextName(const std::string& format, int number);
 
 private:
-    void build(const std::string& textId, PromptInfo kind);
     void fadeAway();
-    void confirm();
-
-    std::function<void()> confirmFn;
 };

@@ -5,8 +5,8 @@
 /// The server's announcement, which stands for a queued push.
 class NoticeDlg : public GameDlg {
 public:
-    /// Opens on the running scene, above everything else.
-    static void show();
+    /// Opens on the running scene, above everything else. False when it cannot be built.
+    static bool show();
 
     bool init() override;
 };

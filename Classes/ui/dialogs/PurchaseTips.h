@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/GameDlg.h"
+#include "ui/dialogs/QuestionDlg.h"
 
 /// Offers stamina for diamonds, and counts down to the next free point.
-class StaminaTip : public GameDlg {
+class StaminaTip : public QuestionDlg {
 public:
     /// Opens on the running scene.
     static void show();

@@ -51,19 +51,22 @@ RewardDlg::S_REWARD_VALUE RewardDlg::valueOf(const clientpackage::award_ungiven&
     return convert(award, extras);
 }
 
-void RewardDlg::show(const S_REWARD_VALUE& value, bool fromPush)
+bool RewardDlg::show(const S_REWARD_VALUE& value, bool fromPush)
 {
     auto* dialog = engine::create<RewardDlg>();
     dialog->fromPush = fromPush;
-    dialog->open("tip/reward.ExportJson", value);
+    return dialog->open("tip/reward.ExportJson", value);
 }
 
-void RewardDlg::open(const std::string& layout, const S_REWARD_VALUE& value)
+bool RewardDlg::open(const std::string& layout, const S_REWARD_VALUE& value)
 {
     entries_ = entriesOf(value);
     loadDimmed(layout);
+    if (!rootWidget)
+        return false;
     wireOwnButtons();
     openOnRunningScene();
+    return true;
 }
 
 std::vector<RewardDlg::Entry> RewardDlg::entriesOf(const S_REWARD_VALUE& value)
@@ -141,8 +144,8 @@ void RewardDlg::menuAfterTouch(Button* /*button*/)
     close();
 }
 
-void CompleteRaidTip::show(const clientall& envelope)
+bool CompleteRaidTip::show(const clientall& envelope)
 {
     screenLinks().popView();
-    RewardDlg::show(RewardDlg::valueOf(envelope.push_complete_raid().award()), true);
+    return RewardDlg::show(RewardDlg::valueOf(envelope.push_complete_raid().award()), true);
 }

@@ -38,7 +38,8 @@ public:
     static S_REWARD_VALUE valueOf(const clientpackage::award_ungiven& award, unsigned extras = kNoExtras);
 
     /// Opens on the running scene. A dialog that stands for a queued push lets the next one show when it closes.
-    static void show(const S_REWARD_VALUE& value, bool fromPush = false);
+    /// False when it cannot be built.
+    static bool show(const S_REWARD_VALUE& value, bool fromPush = false);
 
     void onEnter() override;
     void update(float dt) override;
@@ -53,7 +54,7 @@ protected:
     };
 
     /// Shows the value in a layout of which every button closes the dialog.
-    void open(const std::string& layout, const S_REWARD_VALUE& value);
+    bool open(const std::string& layout, const S_REWARD_VALUE& value);
     virtual void showEntry(const Entry& entry);
     virtual bool mayClose() const;
 
@@ -69,5 +70,5 @@ private:
 
 /// Shows the award of a completed raid, which the server pushes.
 struct CompleteRaidTip {
-    static void show(const clientpackage::clientall& envelope);
+    static bool show(const clientpackage::clientall& envelope);
 };

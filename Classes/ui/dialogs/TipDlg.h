@@ -17,6 +17,8 @@ public:
     void cleanup() override;
 
 private:
+    void fillIn(const std::string& text);
+
     int tipKind = 0;
     CloseHandler closeFn;
 };

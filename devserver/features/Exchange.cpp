@@ -1,0 +1,55 @@
+#include "devserver/features/Feature.h"
+
+namespace devserver {
+namespace {
+
+// The client's dialogs quote these three.
+constexpr int kStaminaPerPurchase = 120;
+constexpr int kGoldPerPurchase = 5000;
+constexpr int kGoldPrice = 50;
+
+constexpr int kTooFewDiamonds = 2;
+constexpr int kNoPurchasesLeft = 3;
+
+/// Takes the price of one of the day's purchases and counts it, or refuses the request.
+bool pay(Request& request, int price, int& made, int allowed)
+{
+    if (made >= allowed)
+        request.refuse(kNoPurchasesLeft);
+    else if (request.player().charge({.diamonds = price}) != Shortage::None)
+        request.refuse(kTooFewDiamonds);
+    else
+        ++made;
+    return request.result() == 0;
+}
+
+void buyStamina(Request& request)
+{
+    const Player player = request.player();
+    int& made = player->today.staminaPurchases;
+    if (!pay(request, tables().getlpPrice(made), made, tables().getlpMaxTimes(player->vip)))
+        return;
+    player.addStamina(kStaminaPerPurchase);
+    player.announce({GameEvent::StaminaBought});
+    fill(*request.reply.mutable_ret_buy_lp()->mutable_lp_info(), player);
+}
+
+void buyGold(Request& request)
+{
+    const Player player = request.player();
+    const auto* allowance = tables().getVIPFunction(player->vip);
+    if (!pay(request, kGoldPrice, player->today.goldPurchases, allowance ? allowance->Buy_Gold_Num : 0))
+        return;
+    player.grant({.gold = kGoldPerPurchase});
+    player.announce({GameEvent::GoldBought});
+}
+
+} // namespace
+
+void addExchange(Features& features)
+{
+    features.on(clientall::MSG_REQ_BUY_LP, buyStamina);
+    features.on(clientall::MSG_REQ_BUY_MONEY, buyGold);
+}
+
+} // namespace devserver
