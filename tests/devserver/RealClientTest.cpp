@@ -1,6 +1,5 @@
 #include "app/ModelWiring.h"
 #include "core/ClientVersion.h"
-#include "core/DesktopSid.h"
 #include "devserver/Rules.h"
 #include "devserver/Server.h"
 #include "devserver/world/Schedule.h"
@@ -10,6 +9,7 @@
 #include "net/Send.h"
 #include "pb/Envelope.h"
 #include "pb/client.pb.h"
+#include "platform/DesktopSid.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@ struct Purchase {
 };
 
 constexpr Purchase kPurchases[] = {
-    {DiamondTip::kArenaCoolDown, "pvp_tishi_popup01"},   {DiamondTip::kArenaTries, "pvp_tishi_popup02"},
-    {DiamondTip::kExplores, "tansuocishu_tishi_popup"},  {DiamondTip::kGatherRefill, "puchongcaiji_tishi_popup"},
+    {DiamondTip::kArenaCoolDown, "pvp_tishi_popup01"},    {DiamondTip::kArenaTries, "pvp_tishi_popup02"},
+    {DiamondTip::kExplores, "tansuocishu_tishi_popup"},   {DiamondTip::kGatherRefill, "puchongcaiji_tishi_popup"},
     {DiamondTip::kRiftTries, "mijinggoumai_tishi_popup"}, {DiamondTip::kTowerTries, "mijinggoumai_tishi_popup"},
     {DiamondTip::kSweeps, "saodang_tishi_popup"},
 };

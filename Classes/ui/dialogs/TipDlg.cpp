@@ -10,14 +10,10 @@ const char* layoutOf(int kind)
 {
     switch (kind) {
     case TipDlg::kZoomedOut:
-    case TipDlg::kZoomedIn:
-        return "tip/tipView.ExportJson";
-    case TipDlg::kFreeText:
-        return "tip/jianyin_popup_view.ExportJson";
-    case TipDlg::kNetwork:
-        return "tip/netRetry.ExportJson";
-    default:
-        return nullptr;
+    case TipDlg::kZoomedIn: return "tip/tipView.ExportJson";
+    case TipDlg::kFreeText: return "tip/jianyin_popup_view.ExportJson";
+    case TipDlg::kNetwork: return "tip/netRetry.ExportJson";
+    default: return nullptr;
     }
 }
 
