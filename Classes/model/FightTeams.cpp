@@ -1,3 +1,4 @@
+#include "model/FightReply.h"
 #include "model/GameUser.h"
 #include "model/Helpers.h"
 #include "pb/client.pb.h"
@@ -11,28 +12,6 @@ constexpr int kSites = UserPlayer::kSiteCount;
 constexpr int kMostWaves = 100; // far above any real fight; it only bounds the list
 constexpr int kMonsterPower = 8;
 constexpr int kMostStars = 6;
-
-// The record of the first fight reply in the envelope; null when there is none or any is a refusal.
-const fightinfo* acceptedFight(const clientall& envelope)
-{
-    const fightinfo* first = nullptr;
-    bool refused = false;
-    const auto look = [&](bool present, const auto& reply) {
-        if (!present)
-            return;
-        refused |= !reply.has_isok() || reply.isok() != 0;
-        first = first ? first : &reply.fightinfos();
-    };
-    look(envelope.has_ret_raid_fight(), envelope.ret_raid_fight());
-    look(envelope.has_ret_mapraid_fight(), envelope.ret_mapraid_fight());
-    look(envelope.has_ret_guide_fight(), envelope.ret_guide_fight());
-    look(envelope.has_ret_jjc_challenge(), envelope.ret_jjc_challenge());
-    look(envelope.has_ret_dailyraid_fight(), envelope.ret_dailyraid_fight());
-    look(envelope.has_ret_rift_fight(), envelope.ret_rift_fight());
-    look(envelope.has_ret_friend_pk(), envelope.ret_friend_pk());
-    look(envelope.has_ret_active_fight(), envelope.ret_active_fight());
-    return refused ? nullptr : first;
-}
 
 // A fighter's catalogue record is its own, made from the fight's numbers rather than the table's.
 template <class Info>
@@ -92,9 +71,10 @@ void enlist(std::vector<PetPtr>& side, int wave, int site, PetPtr pet)
 void GameUser::createFightTeam(const clientall* reply)
 {
     destroyFightTeam();
-    const fightinfo* fight = reply ? acceptedFight(*reply) : nullptr;
-    if (!fight)
+    const auto accepted = reply ? FightReply::in(*reply) : std::nullopt;
+    if (!accepted)
         return;
+    const fightinfo* fight = accepted->record;
 
     for (const auto& info : fight->self_pet_info()) {
         PetPtr pet = makeFighter(info, info.petpowerslot(), info.petstar(), info.petquality());

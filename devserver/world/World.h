@@ -4,11 +4,14 @@
 #include "engine/base/Clock.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string_view>
 
 namespace devserver {
+
+struct PendingFight;
 
 /// Everything that outlives the server's process.
 struct WorldState {
@@ -80,6 +83,9 @@ public:
     /// Whether any action ran.
     bool runDueActions();
 
+    /// The fight that a player's client is replaying, or null. It is not saved.
+    std::shared_ptr<const PendingFight>& pendingFightOf(int id) { return pendingFights_[id]; }
+
 private:
     std::optional<Player> firstWith(std::string Account::*field, std::string_view value);
 
@@ -89,6 +95,7 @@ private:
     std::map<int, Link*> links_;
     std::vector<Listener> listeners_;
     std::multimap<std::time_t, std::function<void()>> actions_;
+    std::map<int, std::shared_ptr<const PendingFight>> pendingFights_;
 };
 
 } // namespace devserver
