@@ -59,6 +59,14 @@ void Server::accept(Listener& listener, Stage stage)
     }
 }
 
+std::optional<Traffic> Server::trafficWith(int clientPort)
+{
+    for (Connection& connection : connections_)
+        if (connection.stream().peerPort() == clientPort)
+            return connection.stream().traffic();
+    return std::nullopt;
+}
+
 void Server::drop()
 {
     for (Connection& connection : connections_)

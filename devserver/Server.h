@@ -34,6 +34,9 @@ public:
     Features& features() { return features_; }
     Faults& faults() { return faults_; }
 
+    /// Nothing while the client on that port has no connection here.
+    std::optional<Traffic> trafficWith(int clientPort);
+
     /// Closes every connection.
     void drop();
 

@@ -1,11 +1,13 @@
 #include "app/GameApplication.h"
 
 #include "app/ModelWiring.h"
+#include "app/ScreenWiring.h"
+#include "engine/scene/SceneStack.h"
+#include "scenes/login/LoadScene.h"
 #include "core/GameStr.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/ui/Layouts.h"
-#include "net/GameMsg.h"
 #include "platform/Analytics.h"
 #include "platform/JavaBridge.h"
 #include "platform/Settings.h"
@@ -48,11 +50,11 @@ bool GameApplication::launch()
 
     engine::setLayoutTextLookUp(gameText);
     connectModel();
-    GameMsg::serverIP = settings().serverListHost;
-    GameMsg::serverPort = settings().serverListPort;
+    connectScreens();
 
     TDCCGameAnalytics::onStart(settings().analyticsId, kLabel);
     frame.setFrameInterval(kFrameInterval);
+    engine::scenes().push(LoadScene::createScene());
     return true;
 }
 

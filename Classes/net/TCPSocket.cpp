@@ -101,6 +101,7 @@ int TCPSocket::readIntoRing()
     const int room = std::min(kInBufSize - free, kInBufSize - mInLen);
     const int received = static_cast<int>(recv(mSocketFd, &mInBuf[free], room, 0));
     mInLen += std::max(received, 0);
+    mBytesReceived += std::max(received, 0);
     return received;
 }
 
@@ -163,6 +164,7 @@ bool TCPSocket::Flush()
     const int sent = static_cast<int>(send(mSocketFd, mOutBuf.data(), mOutLen, MSG_NOSIGNAL));
     if (sent > 0) {
         mOutLen -= sent;
+        mBytesSent += sent;
         std::memmove(mOutBuf.data(), mOutBuf.data() + sent, mOutLen);
     } else if (hasError()) {
         Destroy();

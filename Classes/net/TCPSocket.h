@@ -41,6 +41,10 @@ public:
     int id() const { return mId; }
     int descriptor() const { return mSocketFd; }
 
+    /// The bytes that the system has taken and delivered so far.
+    std::int64_t bytesSent() const { return mBytesSent; }
+    std::int64_t bytesReceived() const { return mBytesReceived; }
+
 private:
     bool isClosed() const { return mSocketFd < 0; }
     bool isConnecting() const { return mConnectTimeLeft > 0; }
@@ -55,6 +59,8 @@ private:
     int mSocketFd = -1;
     int mId = 0;
     float mConnectTimeLeft = 0;
+    std::int64_t mBytesSent = 0;
+    std::int64_t mBytesReceived = 0;
 
     std::array<char, kOutBufSize> mOutBuf{};
     int mOutLen = 0;

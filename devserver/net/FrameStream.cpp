@@ -38,6 +38,13 @@ bool wouldBlock(ssize_t result)
 
 } // namespace
 
+int FrameStream::peerPort() const
+{
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    return getpeername(descriptor(), reinterpret_cast<sockaddr*>(&peer), &size) == 0 ? ntohs(peer.sin_port) : 0;
+}
+
 void FrameStream::close()
 {
     socket_.close();
@@ -55,6 +62,7 @@ void FrameStream::receive()
         if (received <= 0)
             return socket_.close();
         input_.append(chunk, received);
+        traffic_.received += received;
 
         // The client's system holds its next frame back until this one is acknowledged. Left to the usual delay of
         // 40 ms, that would be many seconds of a test's game time.
@@ -100,10 +108,12 @@ void FrameStream::flush()
     if (!isOpen() || output_.empty())
         return;
     const ssize_t sent = ::send(descriptor(), output_.data(), output_.size(), MSG_NOSIGNAL);
-    if (sent >= 0)
+    if (sent >= 0) {
         output_.erase(0, sent);
-    else if (!wouldBlock(sent))
+        traffic_.sent += sent;
+    } else if (!wouldBlock(sent)) {
         close();
+    }
 }
 
 } // namespace devserver

@@ -14,6 +14,12 @@ struct Frame {
     std::string payload;
 };
 
+/// The bytes that a connection has carried, as the server counts them.
+struct Traffic {
+    std::int64_t received = 0;
+    std::int64_t sent = 0;
+};
+
 /// Frames over a non-blocking socket. It closes on anything that is no frame, and holds a bounded number of bytes.
 class FrameStream {
 public:
@@ -22,6 +28,9 @@ public:
     int descriptor() const { return socket_.descriptor(); }
     bool isOpen() const { return socket_.isOpen(); }
     bool hasOutput() const { return !output_.empty(); }
+    const Traffic& traffic() const { return traffic_; }
+    /// The port of the other end; 0 once closed.
+    int peerPort() const;
     void close();
 
     /// Takes in what has arrived. The frames of a peer that has closed can still be read.
@@ -36,6 +45,7 @@ private:
     Socket socket_;
     std::string input_;
     std::string output_;
+    Traffic traffic_;
 };
 
 } // namespace devserver

@@ -152,4 +152,16 @@ void SaveFile::save(const WorldState& state)
         engine::log("local server: cannot save {}", path_);
 }
 
+std::string savedForm(const Account& account)
+{
+    std::string text;
+    write(text, account);
+    return text;
+}
+
+void restore(Account& account, const std::string& savedText)
+{
+    read(engine::JsonDocument(savedText).root(), account);
+}
+
 } // namespace devserver

@@ -21,4 +21,8 @@ private:
     std::string saved_;
 };
 
+/// One account in the file's JSON form, and the way back. What the text lacks keeps its value.
+std::string savedForm(const Account& account);
+void restore(Account& account, const std::string& savedText);
+
 } // namespace devserver

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/GameMapDelegate.h"
-#include "engine/ui/Widget.h"
 #include "ui/GameScene.h"
+#include "ui/GameView.h"
+#include "ui/ScreenLinks.h"
 
 #include <vector>
 
-class GameView;
 class MainBottom;
 class MainMenu;
 class MainTop;
 
 /// The hub of the game after login: the status bar, the side menu, the bottom bar and, between them, a stack of feature
-/// views. It sees the name of every button in it first; the tables in Navigation.cpp say what each name opens.
-class MainScene : public GameScene, public GameMapDelegate {
+/// views. It sees the name of every button in it first; the tables in Routes.cpp say what each name opens.
+class MainScene : public GameScene, public GameMapDelegate, public MainSceneState {
 public:
     /// The z orders of the scene's children.
     static constexpr int kViewZ = 1;
@@ -73,14 +73,6 @@ public:
     static inline Anchor guide_raid_level_low_1, guide_raid_level_low_2, guide_raid_level_low_3;
     static inline Anchor guide_elite_fight, guide_elite_stage_fight, guide_elite_level_fight, guide_elite_start_fight;
     static inline int guide_petteam_index = 1;
-
-    /// The diamond price of the last purchase of each kind, for analytics.
-    static inline float talking_buy_explore_diamond = 0;
-    static inline float talking_buy_egg_diamond = 0;
-    static inline float talking_saodang_need_diamond = 0;
-    static inline float talking_buy_special_level_diamond = 0;
-    static inline float talking_buy_rift_diamond = 0;
-    static inline float talking_gameshop_diamond = 0;
 
 private:
     void showNextPush();

@@ -1,0 +1,78 @@
+#include "app/ScreenWiring.h"
+
+#include "engine/base/Scheduler.h"
+#include "engine/scene/SceneStack.h"
+#include "model/GameUser.h"
+#include "model/ModelDialogs.h"
+#include "net/GameMsg.h"
+#include "platform/QuvoSdk.h"
+#include "platform/Settings.h"
+#include "scenes/login/LoginScene.h"
+#include "scenes/main/MainScene.h"
+#include "ui/MsgLinkView.h"
+#include "ui/Prompts.h"
+#include "ui/ScreenLinks.h"
+#include "ui/dialogs/RewardDlg.h"
+#include "ui/dialogs/TipDlg.h"
+
+namespace {
+
+void returnToLogin()
+{
+    engine::scenes().popToRoot();
+    GameUser::destroyInstance();
+    // A login scene that is running stays, and must not stay under the overlay of a request that timed out.
+    MsgLinkView::remove();
+    GameScene::replaceScene(LoginScene::createScene());
+}
+
+void connectMessageLayer()
+{
+    GameMsg::serverIP = settings().serverListHost;
+    GameMsg::serverPort = settings().serverListPort;
+
+    GameMsg::Hooks& hooks = GameMsg::getInstance()->hooks;
+    hooks.raiseOverlay = MsgLinkView::raise;
+    hooks.removeOverlay = MsgLinkView::remove;
+    hooks.showNetTip = [](std::function<void()> onGone) {
+        TipDlg::show(TipDlg::kNetwork, {}, [onGone = std::move(onGone)](TipDlg*) { onGone(); });
+    };
+    // The newest timer runs last in its frame, so no screen is updated between the model's end and its own.
+    hooks.returnToLogin = [&hooks] { engine::scheduler().once(&hooks, "returnToLogin", 0, returnToLogin); };
+}
+
+void connectModelDialogs()
+{
+    ModelDialogs& dialogs = ModelDialogs::installed();
+    dialogs.prompt = prompt::notice;
+    dialogs.itemReward = [](const std::vector<ModelDialogs::Item>& items) {
+        RewardDlg::S_REWARD_VALUE value;
+        for (const auto& item : items)
+            value.items.push_back({item.id, item.num});
+        RewardDlg::show(value);
+    };
+}
+
+void connectSharedWidgets()
+{
+    ScreenLinks& links = screenLinks();
+    links.mainScene = MainScene::getInstance;
+    links.jump = [](const std::string& link) {
+        if (MainScene* scene = MainScene::getInstance())
+            scene->viewJumpByName(link);
+    };
+    links.popView = [] {
+        if (MainScene* scene = MainScene::getInstance())
+            scene->popView();
+    };
+    links.askToExit = [] { quvogamesdk::CQuvoGameSdk::exitSDK(QuvoSdkCallback::exit_callback); };
+}
+
+} // namespace
+
+void connectScreens()
+{
+    connectMessageLayer();
+    connectModelDialogs();
+    connectSharedWidgets();
+}

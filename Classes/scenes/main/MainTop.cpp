@@ -1,0 +1,65 @@
+#include "scenes/main/MainTop.h"
+
+#include "ui/Screen.h"
+#include "ui/faces/PlayerIcon.h"
+
+bool MainTop::init()
+{
+    loadView("main/mainTop.ExportJson");
+    if (!rootWidget)
+        return false;
+    rootWidget->setPosition({0, engine::visibleSize().height - rootWidget->size().height});
+    clockMark = widgetAt(rootWidget, "top_image/top_button_clock/Image_27");
+    mailMark = widgetAt(rootWidget, "top_image/top_button_mail/Image_34");
+
+    if (const PlayerPtr self = GameUser::getInstance()->self_player) {
+        showIcon();
+        fill::text(rootWidget, "top_name", self->name);
+    }
+    return true;
+}
+
+void MainTop::setTopTouch(bool touchable)
+{
+    takesTouches_ = touchable;
+    allMenuSetTouch(rootWidget, touchable);
+}
+
+void MainTop::follow(GameUser& user, float)
+{
+    if (!user.self_player)
+        return;
+    showAmount("top_numbe_gold", gold_, user.money);
+    showAmount("top_numbe_diamond", diamonds_, user.diamond);
+    showAmount("physical_nemberleft", stamina_, user.live_point);
+    showAmount("physical_nemberright", staminaMax_, user.live_point_max);
+    showProgress(user.self_player->level, user.player_exp);
+    if (std::exchange(icon_, user.self_player->icon) != user.self_player->icon)
+        showIcon();
+    fill::redDot(mailMark, "", user.has_new_mail);
+    fill::redDot(clockMark, "", user.can_sign_today);
+}
+
+void MainTop::showAmount(const char* label, Shown& shown, int amount)
+{
+    if (std::exchange(shown, amount) != amount)
+        fill::number(rootWidget, label, amount);
+}
+
+// A new level shows as "6", and as "06" from the next change of experience on.
+void MainTop::showProgress(int level, int exp)
+{
+    if (std::exchange(exp_, exp) != exp || level_ != level) {
+        const long long needed = GameData::getInstance()->getPlayerExp(level);
+        fill::ratio(rootWidget, "exp_nember", exp, needed);
+        const long long percent = needed > 0 ? exp * 100LL / needed : 0;
+        fill::bar(rootWidget, "top_loading_exp", static_cast<double>(percent));
+        fill::text(rootWidget, "top_lv", fmt::format("{:02}", level));
+    }
+    showAmount("top_lv", level_, level);
+}
+
+void MainTop::showIcon()
+{
+    fill::holder(rootWidget, "top_face", PlayerIcon::create(GameUser::getInstance()->self_player, PlayerIcon::kOwnProfile));
+}

@@ -1,0 +1,68 @@
+// What each button, link and queued push of the main scene opens. Level gates and highlights are in Navigation.cpp.
+
+#include "scenes/main/FarmView.h"
+#include "scenes/main/MainChat.h"
+#include "scenes/main/Navigation.h"
+#include "ui/Screen.h"
+#include "ui/dialogs/NewPlayerGiftTip.h"
+#include "ui/dialogs/NoticeDlg.h"
+#include "ui/dialogs/PurchaseTips.h"
+#include "ui/dialogs/RewardDlg.h"
+
+namespace {
+
+using Go = const Navigator&;
+
+constexpr int kHomeTag = 7;
+
+void showMapCharacter(int number)
+{
+    if (const PlayerPtr character = UserPlayer::createTempPlayer(number))
+        screenLinks().showProfile(character);
+}
+
+constexpr Route kButtons[] = {
+    {"menu_back", [](Go go) { go.scene.popView(); }},
+    {"tili_up", [](Go) { StaminaTip::show(); }},
+    {"top_gold_up", [](Go) { BuyGoldTip::show(); }},
+    {"top_face", [](Go) { screenLinks().showProfile(nullptr); }},
+    {"menu_farm", [](Go go) { go.alone(FarmView::create(), kHomeTag); }},
+    {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
+    {"photo_face_1*", [](Go) { showMapCharacter(1); }},
+    {"photo_face_2*", [](Go) { showMapCharacter(2); }},
+};
+
+constexpr Route kLinks[] = {
+    {"menu_back", [](Go go) { go.scene.popView(); }},
+    {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
+};
+
+struct PushRoute {
+    UserPushInfo::Kind kind;
+    void (*open)(Go go, const clientall& envelope);
+};
+
+constexpr PushRoute kPushes[] = {
+    {UserPushInfo::kNotice, [](Go, const clientall&) { NoticeDlg::show(); }},
+    {UserPushInfo::kLoginAward, [](Go go, const clientall& push) { go.popUp(NewPlayerGiftTip::show(push)); }},
+    {UserPushInfo::kCompletedRaid, [](Go, const clientall& push) { CompleteRaidTip::show(push); }},
+};
+
+} // namespace
+
+std::span<const Route> buttonRoutes()
+{
+    return kButtons;
+}
+
+std::span<const Route> linkRoutes()
+{
+    return kLinks;
+}
+
+void openPush(MainScene& scene, const UserPushInfo& push)
+{
+    for (const PushRoute& route : kPushes)
+        if (route.kind == push.kind && push.msg)
+            route.open({scene, {}}, *push.msg);
+}

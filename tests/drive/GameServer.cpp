@@ -1,0 +1,111 @@
+#include "tests/drive/GameServer.h"
+
+#include "net/GameMsg.h"
+#include "net/TCPSocket.h"
+#include "net/TCPSocketManager.h"
+#include "platform/Settings.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+
+#include <chrono>
+
+namespace drive {
+namespace {
+
+constexpr auto kLongestDelivery = std::chrono::seconds(60);
+/// With this much unread, the system may hold the rest back until the game has read some.
+constexpr int kFullWindow = 60'000;
+/// What a frame lasts while another server owes a reply.
+constexpr int kFrameMilliseconds = 16;
+
+TCPSocket* gameSocket()
+{
+    TCPSocket* socket = TCPSocketManager::getInstance()->GetSocket(GameMsg::kSocketId);
+    return socket && socket->descriptor() >= 0 ? socket : nullptr;
+}
+
+bool isReady(const TCPSocket& socket, short events, int milliseconds = 0)
+{
+    pollfd watch{socket.descriptor(), events, 0};
+    return poll(&watch, 1, milliseconds) > 0;
+}
+
+int portOf(const TCPSocket& socket)
+{
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(socket.descriptor(), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+bool isAllDelivered(const TCPSocket& socket, const devserver::Traffic& traffic)
+{
+    int unread = 0;
+    ioctl(socket.descriptor(), FIONREAD, &unread);
+    return traffic.received == socket.bytesSent() &&
+           (traffic.sent == socket.bytesReceived() + unread || unread >= kFullWindow);
+}
+
+void waitForOtherServer()
+{
+    if (const TCPSocket* socket = gameSocket(); socket && !GameMsg::getInstance()->isIdle())
+        isReady(*socket, POLLIN, kFrameMilliseconds);
+}
+
+} // namespace
+
+GameServer::GameServer(Driver& driver)
+{
+    const std::string& other = driver.options().serverList;
+    if (other.empty()) {
+        local_.emplace(devserver::ServerOptions{.clock = &driver.sandbox().clock()});
+        settings().serverListPort = local_->listPort();
+        driver.beforeEachFrame([this] { keepInStep(); });
+    } else if (settings().setServerList(other)) {
+        driver.beforeEachFrame(waitForOtherServer);
+    } else {
+        throw Failure("{} is no server's address", other);
+    }
+}
+
+devserver::Server& GameServer::local()
+{
+    if (!local_)
+        throw Failure("this needs the local server");
+    return *local_;
+}
+
+devserver::Player GameServer::player()
+{
+    const auto found = nickname.empty() ? std::nullopt : local().world().playerOf(nickname);
+    if (!found)
+        throw Failure("the account '{}' has no role", nickname);
+    return *found;
+}
+
+// Game time stands still until nothing is under way in either direction, or the game can see that the line is closed.
+void GameServer::keepInStep()
+{
+    local_->poll();
+    const TCPSocket* socket = gameSocket();
+    if (!socket)
+        return;
+
+    const auto deadline = std::chrono::steady_clock::now() + kLongestDelivery;
+    for (;;) {
+        const auto traffic = local_->trafficWith(portOf(*socket));
+        if (traffic ? isAllDelivered(*socket, *traffic) : isReady(*socket, POLLRDHUP))
+            return;
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Failure("the loopback connection has stalled");
+        // The system would otherwise hold a small frame back until the one before it is acknowledged.
+        const int on = 1;
+        setsockopt(socket->descriptor(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        local_->poll(1);
+    }
+}
+
+} // namespace drive

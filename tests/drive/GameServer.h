@@ -1,0 +1,29 @@
+#pragma once
+
+#include "devserver/Server.h"
+#include "tests/drive/Driver.h"
+
+namespace drive {
+
+/// The server that a script plays against: the local one, kept in step with the game's frames, or another.
+class GameServer {
+public:
+    /// Points the settings at the server.
+    explicit GameServer(Driver& driver);
+
+    /// Fails the script when it plays against another server.
+    devserver::Server& local();
+
+    /// The account of the last login; fails the script while it has no role.
+    devserver::Player player();
+
+    /// The name that the last login used.
+    std::string nickname;
+
+private:
+    void keepInStep();
+
+    std::optional<devserver::Server> local_;
+};
+
+} // namespace drive
