@@ -2,15 +2,15 @@
 
 #include "app/ModelWiring.h"
 #include "app/ScreenWiring.h"
-#include "engine/scene/SceneStack.h"
-#include "scenes/login/LoadScene.h"
 #include "core/GameStr.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
+#include "engine/scene/SceneStack.h"
 #include "engine/ui/Layouts.h"
 #include "platform/Analytics.h"
 #include "platform/JavaBridge.h"
 #include "platform/Settings.h"
+#include "scenes/login/LoadScene.h"
 
 #include <jni.h>
 

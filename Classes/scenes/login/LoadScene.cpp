@@ -29,10 +29,8 @@ struct Preload {
 
 // Steps 1 to 3 start the services. Whatever is not listed loads when it is first shown.
 constexpr Preload kPreloads[] = {
-    {5, GameSys::getImageResDir, "PopUpView.plist"},
-    {6, GameSys::getImageResDir, "FarmView.plist"},
-    {10, GameSys::getAniResDir, "loading.plist"},
-    {10, GameSys::getAniResDir, "loading.ExportJson"},
+    {5, GameSys::getImageResDir, "PopUpView.plist"},    {6, GameSys::getImageResDir, "FarmView.plist"},
+    {10, GameSys::getAniResDir, "loading.plist"},       {10, GameSys::getAniResDir, "loading.ExportJson"},
     {15, GameSys::getImageResDir, "Chat_Friend.plist"},
 };
 

@@ -108,7 +108,8 @@ bool LoginView::init()
 void LoginView::setPlay(bool play)
 {
     const Vec2 centre = engine::visibleSize().center();
-    const std::pair<const char*, float> layers[] = {{"bg", centre.y}, {"logo", centre.y - kLogoDrop}, {"start_butten", 0}};
+    const std::pair<const char*, float> layers[] = {
+        {"bg", centre.y}, {"logo", centre.y - kLogoDrop}, {"start_butten", 0}};
     for (const auto& [movement, y] : layers) {
         auto* layer = engine::Skeleton::create(GameSys::getAniResDir("login/login.ExportJson"));
         if (!layer)

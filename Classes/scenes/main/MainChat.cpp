@@ -171,5 +171,6 @@ void MainChat::Chatsend()
 void MainChat::slideOut()
 {
     rootWidget->stopAllActions();
-    rootWidget->runAction(act::sequence(act::moveTo(kSlideSeconds, hiddenPlace()), act::call([this] { removeFromParent(); })));
+    rootWidget->runAction(
+        act::sequence(act::moveTo(kSlideSeconds, hiddenPlace()), act::call([this] { removeFromParent(); })));
 }

@@ -61,5 +61,6 @@ void MainTop::showProgress(int level, int exp)
 
 void MainTop::showIcon()
 {
-    fill::holder(rootWidget, "top_face", PlayerIcon::create(GameUser::getInstance()->self_player, PlayerIcon::kOwnProfile));
+    fill::holder(rootWidget, "top_face",
+                 PlayerIcon::create(GameUser::getInstance()->self_player, PlayerIcon::kOwnProfile));
 }

@@ -33,10 +33,10 @@ struct Highlight {
 };
 
 constexpr Highlight kHighlights[] = {
-    {"_jump_map", MainMenu::kMap},       {"_jump_watch", MainMenu::kPets},
-    {"_jump_evolutton", MainMenu::kPets}, {"_jump_boost", MainMenu::kPets},
-    {"_jump_feed", MainMenu::kPets},     {"_jump_quality", MainMenu::kPets},
-    {"_jump_jjc", MainMenu::kArena},     {"_jump_lottery", MainMenu::kEggs},
+    {"_jump_map", MainMenu::kMap},          {"_jump_watch", MainMenu::kPets},
+    {"_jump_evolutton", MainMenu::kPets},   {"_jump_boost", MainMenu::kPets},
+    {"_jump_feed", MainMenu::kPets},        {"_jump_quality", MainMenu::kPets},
+    {"_jump_jjc", MainMenu::kArena},        {"_jump_lottery", MainMenu::kEggs},
     {"_jump_hecheng", MainMenu::kCompound}, {"_jump_friendsendgif", MainMenu::kFriends},
 };
 
@@ -50,7 +50,8 @@ bool passesGate(std::string_view name, std::string_view Gate::*kind)
 void follow(std::span<const Route> routes, MainScene& scene, std::string_view name)
 {
     const auto route = std::ranges::find_if(routes, [name](const Route& row) {
-        return row.name.ends_with('*') ? name.find(row.name.substr(0, row.name.size() - 1)) != name.npos : row.name == name;
+        return row.name.ends_with('*') ? name.find(row.name.substr(0, row.name.size() - 1)) != name.npos
+                                       : row.name == name;
     });
     if (route != routes.end())
         route->open({scene, name});
