@@ -26,6 +26,11 @@ constexpr Stat kStats[] = {
 constexpr float kOffersHeight = 995;
 constexpr float kCarouselHeight = 985;
 
+// The carousel and the bond panel grow with the page, so that they keep clear of each other.
+constexpr float kLargestCarousel = 1.05f;
+constexpr float kSmallestBonds = 0.62f;
+constexpr float kFullBondsHeight = 1330;
+
 constexpr float kFillPerSecond = 300;
 constexpr float kSwipeStep = 20;
 constexpr int kDailyLevel = 6;
@@ -65,6 +70,8 @@ void FarmView::setDetail(float freeHeight, Vec2 origin)
     for (const char* name : {"element_bar_all", "Panl_jiban"})
         setTitlePos(widgetAt(rootWidget, name), freeHeight);
     setScrollPos(widgetAt<ScrollArea>(rootWidget, "pet_roll"), freeHeight, kCarouselHeight);
+    if (Widget* bonds = widgetAt(rootWidget, "Panl_jiban"))
+        bonds->setScale(std::clamp(freeHeight / kFullBondsHeight, kSmallestBonds, 1.f));
 
     const Widget* upper = widgetAt(rootWidget, "frantpage_view_pet_view_up");
     const Widget* lower = widgetAt(rootWidget, "frantpage_view_pet_view_down");
@@ -142,7 +149,7 @@ void FarmView::buildCarousel()
         return;
 
     const float height = rootWidget->size().height;
-    const float scale = std::clamp(0.45f + height / 1800, 0.8f, 1.05f);
+    const float scale = std::min(height / kLayoutHeight, kLargestCarousel);
     carousel->setPosition(ground->position() + Vec2{0, (height - 810) / 2 - 40});
     carousel->setScale(scale);
     carousel->runAction(act::forever(act::sequence(act::scaleTo(1.3f, {scale, scale * 1.025f}, engine::Ease::InOut),
