@@ -1,6 +1,7 @@
 #include "ui/dialogs/NewPlayerGiftTip.h"
 
 #include "ui/Screen.h"
+#include "ui/faces/AwardFace.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ bool NewPlayerGiftTip::init()
             continue;
         const std::string word = kDayWords[gift.Day - 1];
         fill::visible(panel, word + "day_gou", gift.Day <= finishedDays);
+        if (gift.Award_type <= GameData::AwardHonour)
+            fill::holder(panel, word + "daygif", createAwardFace(gift.Award_type, gift.Id, gift.Num));
     }
     onButton("butten_gif", [this] {
         MainSceneState::show_push_info = false;

@@ -1,6 +1,11 @@
 #include "ui/dialogs/RewardItem.h"
 
 #include "ui/Screen.h"
+#include "ui/faces/BadgeFace.h"
+#include "ui/faces/ItemFace.h"
+#include "ui/faces/PetFace.h"
+#include "ui/faces/PieceFace.h"
+#include "ui/faces/SoulFace.h"
 
 namespace {
 
@@ -26,6 +31,43 @@ const Currency* currencyOf(RewardItem::Kind kind)
     return found == std::end(kCurrencies) ? nullptr : found;
 }
 
+/// Both are empty for an id that the tables lack.
+struct Goods {
+    Face* face;
+    std::string name;
+};
+
+template <class Row>
+std::string nameOf(const Row* row)
+{
+    return row ? gameText(row->name) : "";
+}
+
+std::optional<Goods> goodsOf(RewardItem::Kind kind, int id, int level)
+{
+    const GameData& data = *GameData::getInstance();
+    switch (kind) {
+    case RewardItem::kPet: {
+        PetFace* face = PetFace::create(id);
+        if (face)
+            face->setPetQuality(level);
+        return Goods{face, nameOf(data.getPetData(id))};
+    }
+    case RewardItem::kItem:
+        return Goods{ItemFace::create(id, Face::kPlain), nameOf(data.getItemData(id))};
+    case RewardItem::kSoul:
+        return Goods{SoulFace::create(id, Face::kPlain), nameOf(data.getPetData(id)) + " " + gameText("reward_soul")};
+    case RewardItem::kPiece:
+        return Goods{PieceFace::create(id), nameOf(data.getPieceData(id))};
+    case RewardItem::kBadge: {
+        const auto* row = data.getBadgeData(id, level);
+        return Goods{BadgeFace::create(id, level, Face::kPlain), row ? row->name : ""};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 RewardItem* RewardItem::create(Kind kind, int amount, int id, int level)
@@ -44,7 +86,7 @@ std::string RewardItem::pictureOf(Kind kind)
     return currency ? currency->picture : "";
 }
 
-bool RewardItem::build(Kind kind, int amount, int /*id*/, int /*level*/)
+bool RewardItem::build(Kind kind, int amount, int id, int level)
 {
     if (const Currency* currency = currencyOf(kind)) {
         loadView("tip/reward01.ExportJson");
@@ -53,6 +95,10 @@ bool RewardItem::build(Kind kind, int amount, int /*id*/, int /*level*/)
     } else if (kind == kNote124 || kind == kNote125) {
         loadView("tip/getitem_lay01_0.ExportJson");
         fill::text(rootWidget, "getitem_text", gameText(kind == kNote124 ? "tips_124" : "tips_125", "tips"));
+    } else if (const std::optional<Goods> goods = goodsOf(kind, id, level)) {
+        loadView("tip/reward02.ExportJson");
+        fill::holder(rootWidget, "pet_face", goods->face);
+        fill::text(rootWidget, "getitem_name", goods->name);
     }
     fill::number(rootWidget, "getitem_num01", amount);
     return rootWidget != nullptr;
