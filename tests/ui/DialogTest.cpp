@@ -92,7 +92,7 @@ TEST_F(DialogTest, EveryDiamondTipShowsItsPriceAndConfirms)
 {
     EXPECT_FALSE(DiamondTip::create(1, 50, 0, nullptr));
     screenLinks().currentRiftId = [] { return 7; };
-    GameUser::getInstance()->rift_raids[7].buy_times = 1;
+    GameUser::getInstance()->rift_raids[7] = {.id = 7, .buy_times = 1};
     for (int kind = DiamondTip::kArenaCoolDown; kind <= DiamondTip::kSweeps; ++kind) {
         bool confirmed = false;
         DiamondTip::create(kind, 80, 3, [&] { confirmed = true; });
@@ -108,9 +108,19 @@ TEST_F(DialogTest, EveryDiamondTipShowsItsPriceAndConfirms)
 TEST_F(DialogTest, RewardsComeInOrderAndALongFrameSkipsNone)
 {
     MainSceneState::show_push_info = true;
-    RewardDlg::show({.note125 = 6, .note124 = 5, .gold = -1, .diamond = 1, .exp = 2, .stamina = 4, .doubi = 3,
-                     .pets = {{1, 7, 2}}, .items = {{21, 8}}, .souls = {{4, 10}},
-                     .pieces = {{16, 9}}, .badges = {{1, 11, 2}}}, true);
+    RewardDlg::show({.note125 = 6,
+                     .note124 = 5,
+                     .gold = -1,
+                     .diamond = 1,
+                     .exp = 2,
+                     .stamina = 4,
+                     .doubi = 3,
+                     .pets = {{1, 7, 2}},
+                     .items = {{21, 8}},
+                     .souls = {{4, 10}},
+                     .pieces = {{16, 9}},
+                     .badges = {{1, 11, 2}}},
+                    true);
     stepSeconds(0.7);
     EXPECT_THAT(rewardAmounts(), ElementsAre("1", "2"));
     scene->children().back()->update(4);
@@ -120,7 +130,8 @@ TEST_F(DialogTest, RewardsComeInOrderAndALongFrameSkipsNone)
     tap("queding_butten");
     EXPECT_TRUE(anyOpen());
     stepSeconds(1);
-    EXPECT_NEAR(find("getitem_lay")->children().back()->worldBox().bottom(), find("getitem_lay")->worldBox().bottom(), 1);
+    EXPECT_NEAR(find("getitem_lay")->children().back()->worldBox().bottom(), find("getitem_lay")->worldBox().bottom(),
+                1);
     tap("queding_butten");
     EXPECT_FALSE(anyOpen());
     EXPECT_FALSE(MainSceneState::show_push_info);

@@ -53,18 +53,15 @@ std::optional<Goods> goodsOf(RewardItem::Kind kind, int id, int level)
             face->setPetQuality(level);
         return Goods{face, nameOf(data.getPetData(id))};
     }
-    case RewardItem::kItem:
-        return Goods{ItemFace::create(id, Face::kPlain), nameOf(data.getItemData(id))};
+    case RewardItem::kItem: return Goods{ItemFace::create(id, Face::kPlain), nameOf(data.getItemData(id))};
     case RewardItem::kSoul:
         return Goods{SoulFace::create(id, Face::kPlain), nameOf(data.getPetData(id)) + " " + gameText("reward_soul")};
-    case RewardItem::kPiece:
-        return Goods{PieceFace::create(id), nameOf(data.getPieceData(id))};
+    case RewardItem::kPiece: return Goods{PieceFace::create(id), nameOf(data.getPieceData(id))};
     case RewardItem::kBadge: {
         const auto* row = data.getBadgeData(id, level);
         return Goods{BadgeFace::create(id, level, Face::kPlain), row ? row->name : ""};
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
