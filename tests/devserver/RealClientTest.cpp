@@ -1,16 +1,20 @@
 #include "app/ModelWiring.h"
 #include "core/ClientVersion.h"
+#include "core/GameStr.h"
 #include "devserver/Rules.h"
 #include "devserver/Server.h"
 #include "devserver/world/Schedule.h"
 #include "engine/base/Scheduler.h"
+#include "engine/ui/Widgets.h"
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
 #include "net/Send.h"
 #include "pb/Envelope.h"
 #include "pb/client.pb.h"
 #include "platform/DesktopSid.h"
+#include "tests/support/Frames.h"
 #include "tests/support/Sandbox.h"
+#include "ui/dialogs/ContactTip.h"
 
 #include <gtest/gtest.h>
 
@@ -198,3 +202,23 @@ TEST_F(RealClient, GetsTheSettingsThatChangedWithPeriodsAroundTheClock)
 }
 
 } // namespace
+
+TEST_F(RealClient, FeedbackIsSentUnlessEmptyAndThenThanked)
+{
+    logIn("rookie");
+    enterGame();
+    Node* scene = runEmptyScene();
+    ContactTip* tip = ContactTip::show();
+    scene->addChild(tip);
+    auto* submit = tip->findByName<Button>("1butten_popup_butten");
+
+    tip->menuAfterTouch(submit);
+    EXPECT_TRUE(GameMsg::getInstance()->isIdle());
+
+    tip->findByName<TextEntry>("1butten_popup_text")->setText("More hats, 100%s");
+    tip->menuAfterTouch(submit);
+    settle();
+    EXPECT_FALSE(scene->findByName<Widget>("fankui_popup_bg"));
+    ASSERT_TRUE(scene->findByName<Widget>("error_text2"));
+    EXPECT_EQ(scene->findByName<Widget>("error_text2")->shownText(), gameText("tips_39", "tips"));
+}

@@ -150,14 +150,17 @@ void MainScene::update(float)
 // A push that opens no dialog, on this layer or on the scene around it, must not hold up those behind it.
 void MainScene::showNextPush()
 {
-    const auto layers = [this] { return children().size() + parent()->children().size(); };
+    const auto dialogs = [this] {
+        const auto isDialog = [](Node* node) { return dynamic_cast<GameDlg*>(node) != nullptr; };
+        return std::ranges::count_if(children(), isDialog) + std::ranges::count_if(parent()->children(), isDialog);
+    };
     while (!show_push_info) {
         const std::optional<UserPushInfo> push = GameUser::getInstance()->takePush();
         if (!push)
             return;
-        const std::size_t before = layers();
+        const auto before = dialogs();
         openPush(*this, *push);
-        show_push_info = layers() > before;
+        show_push_info = dialogs() > before;
     }
 }
 
