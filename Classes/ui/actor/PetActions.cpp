@@ -140,9 +140,11 @@ void Pet::walkOut(Pet* target, Vec2 point, int pointZ)
         pointZ = target->zOrder();
     }
     const float gap = point.x - home_.place.x;
-    const float stop = std::abs(gap) > kStrikingDistance ? point.x - std::copysign(kStrikingDistance, gap) : home_.place.x;
+    const float stop =
+        std::abs(gap) > kStrikingDistance ? point.x - std::copysign(kStrikingDistance, gap) : home_.place.x;
     orderBeside(pointZ);
-    walkTo({stop, point.y}, [this] { arriveAtTarget(); }, state_ == kCharging ? kChargedWalkDelay : 0);
+    walkTo(
+        {stop, point.y}, [this] { arriveAtTarget(); }, state_ == kCharging ? kChargedWalkDelay : 0);
 }
 
 // Passes in front of its own row on the way to a nearer one, and behind it on the way to a farther one.
@@ -187,7 +189,8 @@ bool Pet::launchMissiles()
         return false;
     bool launched = false;
     for (const WeakPtr<Pet>& target : targets_) {
-        Missile* missile = target ? Missile::create(static_cast<GameData::E_Data_ElementType>(skill->element)) : nullptr;
+        Missile* missile =
+            target ? Missile::create(static_cast<GameData::E_Data_ElementType>(skill->element)) : nullptr;
         if (!missile)
             continue;
         missile->setPosition(position() + kMissileStart);
