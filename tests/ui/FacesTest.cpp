@@ -8,6 +8,7 @@
 #include "ui/faces/PetChartFace.h"
 #include "ui/faces/PetFace.h"
 #include "ui/faces/PetInfo.h"
+#include "ui/faces/PetUnit.h"
 #include "ui/faces/PieceFace.h"
 #include "ui/faces/PlayerFace.h"
 #include "ui/faces/PlayerIcon.h"
@@ -182,6 +183,20 @@ TEST_F(Faces, ATeamCardPicksOnATapAndShowsDetailsOnALongPress)
     stepSeconds(1.2);
     engine::input().touchEnded(0, {300, 60});
     EXPECT_THAT(opened, ElementsAre("picker 1", "picker 5", "picker 1", "detail 0"));
+}
+
+TEST_F(Faces, AFormationPlaceLightsUpWhileItsPetIsLifted)
+{
+    PetUnit* unit = PetUnit::create(UserPet::create(1), PetUnit::kCaptainSite);
+    EXPECT_TRUE(shows(unit, "pet_cap"));
+    EXPECT_EQ(pictureOf(unit, "edit_team_board"), "edit_team_view/dipan.png");
+    unit->showPet(false);
+    unit->showGround(true);
+    EXPECT_EQ(pictureOf(unit, "edit_team_board"), "edit_team_view/dipan_light.png");
+
+    unit->setPet(nullptr);
+    unit->setSite(PetUnit::kOffField);
+    EXPECT_FALSE(unit->figure || shows(unit, "pet_cap") || shows(unit, "pet_point"));
 }
 
 TEST_F(Faces, TheFrameFollowsTheVipLevel)
