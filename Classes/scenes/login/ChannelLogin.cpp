@@ -143,9 +143,9 @@ void VersionTip::show(const std::string& textId)
     if (!layout || !engine::scenes().running())
         return;
     auto* tip = engine::create<VersionTip>();
-    if (Widget* button = widgetAt(layout, "1butten_popup_butten"))
+    if (Widget* button = widgetAt(layout, "1_butten_popup/1butten_popup_butten"))
         button->setTouchHandler(whileAlive(tip, &VersionTip::CallbackMenu));
-    fill::text(layout, "error_text2", gameText(textId, "tips"));
+    fill::text(layout, "1_butten_popup/error_text2", gameText(textId, "tips"));
     layout->setAnchor({0.5f, 0.5f});
     layout->setPosition(engine::visibleSize().center());
     tip->addChild(layout);

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kShadeAlpha = 130;
+
 struct StateLook {
     const char* textId;
     engine::Color color;
@@ -24,6 +26,7 @@ StateLook lookOf(int state)
 
 bool ServerView::init()
 {
+    addAlphaBack(kShadeAlpha);
     loadView("login/severView.ExportJson", true);
     if (!server.ip.empty())
         fill::text(rootWidget, "logoin_popup_bg/sever_butten/Label_16", server.name);
@@ -75,6 +78,7 @@ void MsgServerBtn::btnCallback()
 bool MsgServerList::init()
 {
     TDCCGameAnalytics::onEvent("superSeverList");
+    addAlphaBack(kShadeAlpha);
     loadView("login/severList.ExportJson", true);
     hooked = true;
     serverRows = MsgServerBtn::List::create(this, this);

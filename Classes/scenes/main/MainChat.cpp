@@ -49,7 +49,7 @@ bool MainChat::init()
     rootWidget->runAction(act::moveTo(kSlideSeconds, {0, 0}));
 
     GameUser::getInstance()->new_chat_lists[channel].clear();
-    addList();
+    setDetail();
     scheduleUpdate();
     return true;
 }
@@ -94,7 +94,7 @@ Vec2 MainChat::hiddenPlace() const
     return {rootWidget->x(), closeButton->size().height / 2 - engine::visibleSize().height};
 }
 
-void MainChat::addList()
+void MainChat::setDetail()
 {
     chatList = ChatList::create();
     chatList->rowList->owner = this;

@@ -27,7 +27,9 @@ public:
 private:
     bool findWidgets();
     void layOut(float height);
-    void addList();
+    /// Builds the list.
+    void setDetail();
+    using GameView::setDetail;
     void slideOut();
     Vec2 hiddenPlace() const;
 

@@ -61,6 +61,9 @@ void MainTop::showProgress(int level, int exp)
 
 void MainTop::showIcon()
 {
-    fill::holder(rootWidget, "top_face",
-                 PlayerIcon::create(GameUser::getInstance()->self_player, PlayerIcon::kOwnProfile));
+    PlayerIcon* icon = PlayerIcon::create(GameUser::getInstance()->self_player, PlayerIcon::kOwnProfile);
+    // The bar has its own label for the level.
+    if (icon)
+        icon->Visible(false, false, false);
+    fill::holder(rootWidget, "top_face", icon);
 }

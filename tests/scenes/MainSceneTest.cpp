@@ -1,0 +1,135 @@
+#include "app/GameApplication.h"
+#include "engine/scene/SceneStack.h"
+#include "model/GameUser.h"
+#include "net/GameMsg.h"
+#include "pb/Envelope.h"
+#include "pb/client.pb.h"
+#include "scenes/main/FarmView.h"
+#include "scenes/main/MainMenu.h"
+#include "scenes/main/MainTop.h"
+#include "scenes/main/Navigation.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/Frames.h"
+#include "ui/Fill.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using clientpackage::clientall;
+
+namespace {
+
+struct BlankView : GameView {
+    bool init() override
+    {
+        rootWidget = Widget::create();
+        addChild(rootWidget);
+        return true;
+    }
+    void refresh() override { ++refreshes; }
+
+    int refreshes = 0;
+};
+
+struct MainSceneTest : testing::Test {
+    MainSceneTest()
+    {
+        GameApplication::get().launch();
+        GameMsg::serverPort = peer.port();
+        user().self_player = std::make_shared<UserPlayer>();
+        user().self_player->level = 5;
+        user().guide_enabled = false;
+        engine::scenes().replace(MainScene::createScene());
+        stepFrames(3);
+    }
+
+    static GameUser& user() { return *GameUser::getInstance(); }
+    static MainScene& scene() { return *MainScene::getInstance(); }
+    static bool isChosen(const char* button) { return !widgetAt(scene().sideMenu(), button)->isBright(); }
+
+    /// Passes over the requests of other types.
+    clientall nextRequest(int type)
+    {
+        for (std::string header; (header = peer.read(wire::kHeaderSize)).size() == wire::kHeaderSize;) {
+            std::uint32_t length = 0;
+            std::memcpy(&length, header.data(), wire::kLengthSize);
+            clientall request;
+            request.ParseFromString(peer.read(length + wire::kLengthSize - wire::kHeaderSize));
+            if (wire::carries(request, type))
+                return request;
+        }
+        return {};
+    }
+
+    LoopbackPeer peer;
+};
+
+TEST_F(MainSceneTest, GoingBackUncoversEachViewAndEndsOnTheHomePage)
+{
+    EXPECT_EQ(MainScene::createScene(), nullptr);
+    const Navigator go{scene(), {}};
+    auto* lower = engine::create<BlankView>();
+    go.alone(lower);
+    go.over(engine::create<BlankView>());
+    go.alone(nullptr);
+    scene().sideMenu()->MenuSetBright(MainMenu::kPets);
+    ASSERT_EQ(scene().viewList.size(), 2u);
+    EXPECT_FALSE(lower->isVisible());
+    EXPECT_EQ(scene().getViewList(1), lower->rootWidget);
+    EXPECT_EQ(scene().getViewList(0), scene().getViewList(9));
+
+    scene().viewMenuByName("menu_back");
+    EXPECT_TRUE(lower->isVisible());
+    EXPECT_EQ(lower->refreshes, 2);
+
+    scene().viewMenuByName("menu_back");
+    const GameView* home = scene().viewList.at(0);
+    EXPECT_NE(dynamic_cast<const FarmView*>(home), nullptr);
+    EXPECT_TRUE(isChosen("menu_farm"));
+    scene().viewMenuByName("menu_back");
+    EXPECT_EQ(scene().viewList.at(0).get(), home);
+}
+
+TEST_F(MainSceneTest, ARefusedArenaLeavesTheGuideAndTheBarsAsTheyWere)
+{
+    Navigator{scene(), {}}.shop(engine::create<BlankView>());
+    user().guide_wait = GameUser::kGuidePointing;
+    scene().viewMenuByName("jjc_butten");
+    scene().viewJumpByName("_jump_jjc");
+    EXPECT_EQ(user().guide_wait, GameUser::kGuidePointing);
+    EXPECT_FALSE(scene().statusBar()->takesTouches());
+    EXPECT_FALSE(isChosen("menu_farm"));
+
+    scene().viewMenuByName("menu_map");
+    EXPECT_EQ(user().guide_wait, GameUser::kGuideTapped);
+    EXPECT_TRUE(scene().statusBar()->takesTouches());
+    EXPECT_EQ(scene().viewList.size(), 2u);
+}
+
+TEST_F(MainSceneTest, APushWithoutADialogHoldsUpNoOther)
+{
+    const auto empty = std::make_shared<clientall>();
+    user().push_list = {{empty, 99, 0}, {empty, UserPushInfo::kLoginAward, 1}, {empty, UserPushInfo::kNotice, 2}};
+    user().push_list.push_back(user().push_list.back());
+    stepFrames(2);
+    EXPECT_TRUE(MainScene::show_push_info);
+    EXPECT_EQ(user().push_list.size(), 1u);
+}
+
+TEST_F(MainSceneTest, ThePrivacySwitchKeepsTheExactPlaceFromTheServer)
+{
+    const GameMapDelegate::S_Map_Place place{31.25, 121.5};
+    scene().getPlaceRet(place);
+    GameData::getInstance()->optionVisitMap = 1;
+    scene().getPlaceRet(place);
+    ASSERT_TRUE(peer.accept());
+
+    EXPECT_EQ(nextRequest(clientall::MSG_REQ_ENTERLOCALCHATROOM).req_enterlocalchatroom().chatroom_id().size(), 12u);
+    EXPECT_GT(nextRequest(clientall::MSG_REQ_VISIT_MAP).req_visit_map().location().loc_x(), 121);
+    const clientall hidden = nextRequest(clientall::MSG_REQ_VISIT_MAP);
+    EXPECT_EQ(hidden.req_visit_map().id().id(), GameMapDelegate::convertPlaceToId(place));
+    EXPECT_FALSE(hidden.req_visit_map().has_location());
+}
+
+} // namespace
