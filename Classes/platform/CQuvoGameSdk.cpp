@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
-#include "platform/DesktopSid.h"
+#include "pb/DesktopSid.h"
 #include "platform/Settings.h"
 #include "platform/channel/ChannelDialog.h"
 #include "platform/channel/FloatButton.h"

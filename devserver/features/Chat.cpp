@@ -49,11 +49,12 @@ void overhear(Player player, Channel channel, std::size_t speaker, const char* t
         player.push(line(channel, everyone[speaker]->id, text));
 }
 
-void greet(Player player, const GameEvent&)
+void greet(Player player)
 {
     player.push(line(Announcements, 0, kWelcome));
     for (std::size_t index = 0; index < std::size(kSmallTalk); ++index)
         overhear(player, Everyone, index, kSmallTalk[index]);
+    overhear(player, Nearby, std::size(kSmallTalk), kNeighbourTalk);
 }
 
 void enterRoom(Request& request, Talkers& talkers)
@@ -61,8 +62,8 @@ void enterRoom(Request& request, Talkers& talkers)
     const std::string& room = request.message.req_enterlocalchatroom().chatroom_id();
     if (room.empty() || room.size() > kLongestLine)
         return request.refuse(kInvalid);
-    if (std::exchange(talkers[request.login.playerId].room, room) != room)
-        overhear(request.player(), Nearby, std::size(kSmallTalk), kNeighbourTalk);
+    if (std::exchange(talkers[request.login.playerId].room, room).empty())
+        greet(request.player());
 }
 
 void say(Request& request, Talkers& talkers)
@@ -94,7 +95,6 @@ void addChat(Features& features)
     const auto talkers = std::make_shared<Talkers>();
     features.on(clientall::MSG_REQ_ENTERLOCALCHATROOM, [talkers](Request& request) { enterRoom(request, *talkers); });
     features.on(clientall::MSG_REQ_SEND_CHAT, [talkers](Request& request) { say(request, *talkers); });
-    features.when(GameEvent::EnteredGame, greet);
 }
 
 } // namespace devserver

@@ -3,7 +3,7 @@
 #include "devserver/world/ManagedSettings.h"
 #include "devserver/world/Presets.h"
 #include "engine/base/Utf8.h"
-#include "platform/DesktopSid.h"
+#include "pb/DesktopSid.h"
 
 #include <algorithm>
 

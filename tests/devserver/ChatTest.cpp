@@ -16,7 +16,7 @@ struct Talker : ServerClient {
     {
         enter(account);
         ask(fmt::format("req_enterlocalchatroom {{ chatroom_id: '{}' }}", room));
-        takePushes();
+        EXPECT_THAT(heard(), testing::Contains(testing::HasSubstr("Welcome")));
     }
 
     bool say(int channel, const std::string& text)
@@ -38,7 +38,8 @@ struct Talker : ServerClient {
 TEST(Chat, NearbyLinesStayInTheirRoom)
 {
     devserver::Server server;
-    Talker speaker(server, "veteran", "here"), neighbour(server, "veteran-2", "here"), far(server, "veteran-3", "there");
+    Talker speaker(server, "veteran", "here"), neighbour(server, "veteran-2", "here"),
+        far(server, "veteran-3", "there");
     EXPECT_TRUE(speaker.say(1, "near"));
     EXPECT_TRUE(neighbour.say(0, "all"));
     EXPECT_THAT(speaker.heard(), ElementsAre("near", "all"));

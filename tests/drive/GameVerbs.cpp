@@ -69,7 +69,7 @@ void account(Driver& driver, const Command& command)
 
     login(driver, command);
     driver.run("gone <LoginScene>");
-    // The main scene opens its home page in its first frame, and the server's greetings follow.
+    // The main scene opens its home page in its first frame, and the server's first pushes follow.
     driver.step(3);
 }
 

@@ -1,8 +1,8 @@
 #include "tests/support/ServerClient.h"
 
 #include "core/ClientVersion.h"
+#include "pb/DesktopSid.h"
 #include "pb/Envelope.h"
-#include "platform/DesktopSid.h"
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
