@@ -110,6 +110,7 @@ struct DrawState {
     /// When the next free draw of each kind opens.
     std::time_t freeGoldAt = 0;
     std::time_t freeDiamondAt = 0;
+    /// The pet eggs opened so far.
     int draws = 0;
     SAVED_FIELDS(freeGoldAt, freeDiamondAt, draws)
 };

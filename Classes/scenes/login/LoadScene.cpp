@@ -31,7 +31,7 @@ struct Preload {
 constexpr Preload kPreloads[] = {
     {5, GameSys::getImageResDir, "PopUpView.plist"},    {6, GameSys::getImageResDir, "FarmView.plist"},
     {10, GameSys::getAniResDir, "loading.plist"},       {10, GameSys::getAniResDir, "loading.ExportJson"},
-    {15, GameSys::getImageResDir, "Chat_Friend.plist"},
+    {13, GameSys::getImageResDir, "openEggView.plist"}, {15, GameSys::getImageResDir, "Chat_Friend.plist"},
 };
 
 void perform(int step)

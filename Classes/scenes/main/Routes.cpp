@@ -3,6 +3,7 @@
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainChat.h"
 #include "scenes/main/Navigation.h"
+#include "scenes/pets/EggView.h"
 #include "ui/Screen.h"
 #include "ui/dialogs/NewPlayerGiftTip.h"
 #include "ui/dialogs/NoticeDlg.h"
@@ -27,6 +28,7 @@ constexpr Route kButtons[] = {
     {"top_gold_up", [](Go) { BuyGoldTip::show(); }},
     {"top_face", [](Go) { screenLinks().showProfile(nullptr); }},
     {"menu_farm", [](Go go) { go.alone(FarmView::create(), kHomeTag); }},
+    {"niudan_butten", [](Go go) { go.alone(EggView::create()); }},
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
@@ -34,6 +36,7 @@ constexpr Route kButtons[] = {
 
 constexpr Route kLinks[] = {
     {"menu_back", [](Go go) { go.scene.popView(); }},
+    {"_jump_lottery", [](Go go) { go.over(EggView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
 };
 
