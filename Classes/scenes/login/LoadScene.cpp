@@ -27,13 +27,17 @@ struct Preload {
     const char* file;
 };
 
-// Steps 1 to 3 start the services.
+// Steps 1 to 3 start the services. Whatever is not listed loads when it is first shown.
+// clang-format off
 constexpr Preload kPreloads[] = {
-    // Whatever is not listed loads when it is first shown.
-    {5, GameSys::getImageResDir, "PopUpView.plist"},    {6, GameSys::getImageResDir, "FarmView.plist"},
-    {10, GameSys::getAniResDir, "loading.plist"},       {10, GameSys::getAniResDir, "loading.ExportJson"},
-    {13, GameSys::getImageResDir, "openEggView.plist"}, {15, GameSys::getImageResDir, "Chat_Friend.plist"},
+    {5, GameSys::getImageResDir, "PopUpView.plist"},
+    {6, GameSys::getImageResDir, "FarmView.plist"},
+    {10, GameSys::getAniResDir, "loading.plist"},
+    {10, GameSys::getAniResDir, "loading.ExportJson"},
+    {13, GameSys::getImageResDir, "openEggView.plist"},
+    {15, GameSys::getImageResDir, "Chat_Friend.plist"},
 };
+// clang-format on
 
 void perform(int step)
 {
