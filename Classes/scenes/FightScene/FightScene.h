@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/action/ActionRunner.h"
 #include "scenes/FightScene/FightCtr.h"
 #include "ui/GameScene.h"
 
 class FightMenu;
 class Pet;
+class fightRoom;
 class fightView;
 
 /// What a fight's reply does not say about it.
@@ -35,7 +35,8 @@ public:
 
     enum CutscenePart { kOpeningCutscene, kClosingCutscene, kBossCutscene };
     enum CutsceneProgress { kNoCutscene = -1, kCutsceneDue, kCutscenePlaying, kCutsceneDone };
-    enum CameraEffect { kShake = 1 };
+
+    static constexpr int kPetAwardSlots = 8;
 
     // The results above `kLost` are wins, graded by the survivors.
     static constexpr int kUndecided = -1;
@@ -54,6 +55,34 @@ public:
 
     static void set_cutscene(bool show, int levelId);
     static bool isBetweenPlayers();
+
+    // The rest does nothing, or answers nothing, outside a fight.
+
+    static fightView* currentView();
+    static bool isPaused();
+    /// By position, with null for an empty one. Only a fight between players has enemy panels.
+    static std::vector<fightRoom*> ownPanels();
+    static std::vector<fightRoom*> enemyPanels();
+
+    static void cutscene_end(int part);
+    /// Ends the pause that a guide step made.
+    static void resume_fight();
+    /// The spotlight on a charged skill: the field is dimmed and stands still.
+    static void show_alpha();
+    static void hide_alpha();
+    /// The next step waits this long for an actor to walk home.
+    static void add_run_time(float seconds);
+    static void show_camera_effect(int kind, Pet* actor);
+
+    /// Shows what follows the settlement: the closing cutscene when it is wanted, then the results.
+    static void conclude(bool withCutscene);
+    /// Returns to the screen that started the fight.
+    static void leave();
+
+    /// Report a story level to the analytics, and nothing for any other fight.
+    static void reportLevelBegun();
+    static void reportLevelCompleted();
+    static void reportLevelFailed(const std::string& cause);
 
     bool init() override;
     void onEnter() override;
@@ -96,4 +125,12 @@ public:
     static inline int fightEgg = 0;
     /// Eight pet slots, of which the unused have id 0, and then the goods.
     static inline std::vector<S_Fight_Given> FightAward;
+
+private:
+    bool openMenu();
+    void closeMenu();
+    void setAutoFight(bool on);
+
+    fightView* view_ = nullptr;
+    FightMenu* menu_ = nullptr;
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets the actors and the shared dialogs reach the battle scene.
+void connectBattle();
