@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/BattleWiring.h"
 #include "app/ModelWiring.h"
 #include "app/ScreenWiring.h"
 #include "core/GameStr.h"
@@ -50,6 +51,7 @@ bool GameApplication::launch()
 
     engine::setLayoutTextLookUp(gameText);
     connectModel();
+    connectBattle();
     connectScreens();
 
     TDCCGameAnalytics::onStart(settings().analyticsId, kLabel);

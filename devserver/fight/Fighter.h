@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameTables.h"
+#include "core/tables/SkillKinds.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,33 +9,6 @@
 namespace devserver {
 
 using Skill = GameTables::S_DataSkill;
-
-/// A skill's `type`: how the client stages it.
-enum SkillType {
-    SkillStrike = 1,
-    SkillThrow = 2,
-    SkillChargedCast = 3,
-    SkillBigCast = 4,
-    SkillChargedDash = 5,
-    SkillBigDash = 6,
-    SkillLeader = 7,
-    SkillPassive = 8,
-    SkillCast = 9,
-    SkillChargedThrow = 10,
-};
-
-/// A skill's `range`: whom it reaches.
-enum SkillRange {
-    RangeAllFoes,
-    RangeOneFoe,
-    RangeFrontRow,
-    RangeBackRow,
-    RangeColumn,
-    RangeSelf,
-    RangeWeakestAlly,
-    RangeTeam,
-    RangeKin, // allies of the skill's element
-};
 
 /// Places 0 to 2 are the front row and 3 to 5 the row behind them.
 constexpr int kPlaces = 6;

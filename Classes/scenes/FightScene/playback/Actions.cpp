@@ -1,3 +1,4 @@
+#include "core/tables/SkillKinds.h"
 #include "engine/anim/Skeleton.h"
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/FightScene/hud/fightRoom.h"
@@ -17,25 +18,25 @@ constexpr float kSpotlightLead = 0.3f;
 
 bool isCharged(const Skill& skill)
 {
-    return skill.type == GameData::SkillChargedCast || skill.type == GameData::SkillChargedDash ||
-           skill.type == GameData::SkillChargedThrow;
+    return skill.type == SkillChargedCast || skill.type == SkillChargedDash ||
+           skill.type == SkillChargedThrow;
 }
 
 bool isBig(const Skill& skill)
 {
-    return skill.type == GameData::SkillBigCast || skill.type == GameData::SkillBigDash;
+    return skill.type == SkillBigCast || skill.type == SkillBigDash;
 }
 
 bool canBeActed(const Skill& skill)
 {
-    return skill.type == GameData::SkillStrike || skill.type == GameData::SkillThrow ||
-           skill.type == GameData::SkillCast || isCharged(skill) || isBig(skill);
+    return skill.type == SkillStrike || skill.type == SkillThrow ||
+           skill.type == SkillCast || isCharged(skill) || isBig(skill);
 }
 
 /// Whether the skill lands in the enemies' formation.
 bool aimsAtEnemies(const Pet& actor, const Skill& skill)
 {
-    return fightView::isEnemy(actor) == (skill.range > GameData::RangeColumn);
+    return fightView::isEnemy(actor) == (skill.range > RangeColumn);
 }
 
 bool holds(const std::string& text, std::string_view part)
@@ -80,12 +81,12 @@ void fightView::strike(const Cast& cast, int stepIndex)
 {
     Pet& actor = *cast.actor;
     const Skill& skill = *stepAt(stepIndex)->skill;
-    if (skill.type == GameData::SkillChargedDash || skill.type == GameData::SkillBigDash)
+    if (skill.type == SkillChargedDash || skill.type == SkillBigDash)
         walkOut(cast, skill);
 
-    if (skill.type == GameData::SkillStrike)
+    if (skill.type == SkillStrike)
         actor.attackTo(cast.targets.front(), reportBack(), stepIndex);
-    else if (skill.type == GameData::SkillThrow || skill.type == GameData::SkillChargedThrow)
+    else if (skill.type == SkillThrow || skill.type == SkillChargedThrow)
         actor.shotTo(cast.targets, reportBack(), stepIndex);
     else if (isBig(skill))
         actor.skillTo(cast.targets, reportBack(), stepIndex);
@@ -99,9 +100,9 @@ void fightView::walkOut(const Cast& cast, const Skill& skill)
     int position = kFrontCentre;
     if (cast.opponents.size() > 1) {
         const int first = positionOf(*cast.opponents.front());
-        if (skill.range == GameData::RangeColumn)
+        if (skill.range == RangeColumn)
             position = first;
-        else if ((skill.range == GameData::RangeFrontRow || skill.range == GameData::RangeBackRow) && first >= kRowLength)
+        else if ((skill.range == RangeFrontRow || skill.range == RangeBackRow) && first >= kRowLength)
             position = kBackCentre;
     }
     Pet* victim = cast.opponents.size() == 1 ? cast.opponents.front() : nullptr;
