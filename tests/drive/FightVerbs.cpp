@@ -42,8 +42,10 @@ struct Kind {
 
 constexpr Kind kKinds[] = {
     {"story", GameData::FightStory, accept<&clientall::mutable_ret_raid_fight>, devserver::storyEncounter},
-    {"map", GameData::FightMapRaid, accept<&clientall::mutable_ret_mapraid_fight>, easiest<devserver::mapRaidEncounter>},
-    {"daily", GameData::FightDailyRaid, accept<&clientall::mutable_ret_dailyraid_fight>, easiest<devserver::dailyEncounter>},
+    {"map", GameData::FightMapRaid, accept<&clientall::mutable_ret_mapraid_fight>,
+     easiest<devserver::mapRaidEncounter>},
+    {"daily", GameData::FightDailyRaid, accept<&clientall::mutable_ret_dailyraid_fight>,
+     easiest<devserver::dailyEncounter>},
     {"rift", GameData::FightRift, accept<&clientall::mutable_ret_rift_fight>, easiest<devserver::riftEncounter>},
     {"tower", GameData::FightTower, accept<&clientall::mutable_ret_active_fight>, easiest<devserver::towerEncounter>},
     {"arena", GameData::FightArena, accept<&clientall::mutable_ret_jjc_challenge>, nullptr},
@@ -102,7 +104,8 @@ void fight(Driver& driver, const Command& command)
     Match match = wild ? againstWildPets(kind, own, *wild, id) : againstPlayer(kind, own, *opponent, id);
     if (kind.type == GameData::FightStory) {
         match.occasion.levelId = id;
-        GameUser::getInstance()->cur_level = *GameData::getInstance()->getLevelData(id, false, id > GameData::kNoEliteProgress);
+        GameUser::getInstance()->cur_level =
+            *GameData::getInstance()->getLevelData(id, false, id > GameData::kNoEliteProgress);
     }
     for (std::size_t index = 2; index < command.size(); ++index) {
         if (command.word(index) == "cutscenes")

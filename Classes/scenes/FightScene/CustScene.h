@@ -11,7 +11,10 @@ public:
     /// Ends at once when the level has no lines for that part.
     static void show(int raidId, int part);
 
-    static CustScene* create(std::vector<Line> lines, int part) { return engine::create<CustScene>(std::move(lines), part); }
+    static CustScene* create(std::vector<Line> lines, int part)
+    {
+        return engine::create<CustScene>(std::move(lines), part);
+    }
     CustScene(std::vector<Line> lines, int part) : lines_(std::move(lines)), part_(part) {}
     bool init() override;
     void onEnter() override;

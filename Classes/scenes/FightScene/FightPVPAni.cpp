@@ -91,7 +91,8 @@ void FightPVPAni::showNames()
 
     // An icon outside the catalogue shows the default model.
     const GameData::S_DataPet* icon = GameData::getInstance()->getPetData(FightScene::enermy_icon);
-    addPortrait(names->findByName("difang_touxiang"), UserPet::getPicName(UserPet::kFace, nullptr, icon ? icon->pid : ""));
+    addPortrait(names->findByName("difang_touxiang"),
+                UserPet::getPicName(UserPet::kFace, nullptr, icon ? icon->pid : ""));
     if (const PlayerPtr& self = GameUser::getInstance()->self_player)
         addPortrait(names->findByName("jifang_touxiang"), self->getIconPicName());
 }

@@ -85,9 +85,10 @@ void charge(fightRoom* panel, Vec2 from, std::function<void()> onArrival)
         comet->stop();
         onArrival();
     };
-    comet->runAction(act::sequence(act::delay(0.3f * factor),
-                                   act::moveTo(0.5f * factor, panel->chargeWidget()->toWorld(kChargeCentre), Ease::SineIn),
-                                   act::call(arrive), act::delay(factor), act::removeSelf()));
+    comet->runAction(
+        act::sequence(act::delay(0.3f * factor),
+                      act::moveTo(0.5f * factor, panel->chargeWidget()->toWorld(kChargeCentre), Ease::SineIn),
+                      act::call(arrive), act::delay(factor), act::removeSelf()));
     addToScene(comet, from, kGlowZ);
 }
 

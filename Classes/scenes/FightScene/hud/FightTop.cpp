@@ -87,7 +87,8 @@ bool FightTop_pvp::init()
     if (!loadAtTop("fight/pvpplayer_view.ExportJson"))
         return false;
     fill::text(rootWidget, "player_frame/palyer01_name", FightScene::self_name);
-    fill::holder(rootWidget, "player_frame/player01", PlayerIcon::create(GameUser::getInstance()->self_player, Face::kPlain));
+    fill::holder(rootWidget, "player_frame/player01",
+                 PlayerIcon::create(GameUser::getInstance()->self_player, Face::kPlain));
 
     PlayerIcon* opponent = PlayerIcon::create(nullptr, Face::kPlain);
     if (opponent)

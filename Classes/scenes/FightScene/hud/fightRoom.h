@@ -42,24 +42,36 @@ protected:
 
 class fightRoom_pvp_lng_l : public fightRoom_pvp {
 public:
-    static fightRoom* create(const PetPtr& pet) { return engine::create<fightRoom_pvp_lng_l>(pet, "fight/wofanginfo_chang.ExportJson"); }
+    static fightRoom* create(const PetPtr& pet)
+    {
+        return engine::create<fightRoom_pvp_lng_l>(pet, "fight/wofanginfo_chang.ExportJson");
+    }
     using fightRoom_pvp::fightRoom_pvp;
 };
 
 class fightRoom_pvp_lng_r : public fightRoom_pvp {
 public:
-    static fightRoom* create(const PetPtr& pet) { return engine::create<fightRoom_pvp_lng_r>(pet, "fight/difanginfo_chang.ExportJson"); }
+    static fightRoom* create(const PetPtr& pet)
+    {
+        return engine::create<fightRoom_pvp_lng_r>(pet, "fight/difanginfo_chang.ExportJson");
+    }
     using fightRoom_pvp::fightRoom_pvp;
 };
 
 class fightRoom_pvp_sht_l : public fightRoom_pvp {
 public:
-    static fightRoom* create(const PetPtr& pet) { return engine::create<fightRoom_pvp_sht_l>(pet, "fight/wofanginfo_duan.ExportJson"); }
+    static fightRoom* create(const PetPtr& pet)
+    {
+        return engine::create<fightRoom_pvp_sht_l>(pet, "fight/wofanginfo_duan.ExportJson");
+    }
     using fightRoom_pvp::fightRoom_pvp;
 };
 
 class fightRoom_pvp_sht_r : public fightRoom_pvp {
 public:
-    static fightRoom* create(const PetPtr& pet) { return engine::create<fightRoom_pvp_sht_r>(pet, "fight/difanginfo_duan.ExportJson"); }
+    static fightRoom* create(const PetPtr& pet)
+    {
+        return engine::create<fightRoom_pvp_sht_r>(pet, "fight/difanginfo_duan.ExportJson");
+    }
     using fightRoom_pvp::fightRoom_pvp;
 };

@@ -18,8 +18,7 @@ constexpr float kSpotlightLead = 0.3f;
 
 bool isCharged(const Skill& skill)
 {
-    return skill.type == SkillChargedCast || skill.type == SkillChargedDash ||
-           skill.type == SkillChargedThrow;
+    return skill.type == SkillChargedCast || skill.type == SkillChargedDash || skill.type == SkillChargedThrow;
 }
 
 bool isBig(const Skill& skill)
@@ -29,8 +28,8 @@ bool isBig(const Skill& skill)
 
 bool canBeActed(const Skill& skill)
 {
-    return skill.type == SkillStrike || skill.type == SkillThrow ||
-           skill.type == SkillCast || isCharged(skill) || isBig(skill);
+    return skill.type == SkillStrike || skill.type == SkillThrow || skill.type == SkillCast || isCharged(skill) ||
+           isBig(skill);
 }
 
 /// Whether the skill lands in the enemies' formation.

@@ -53,11 +53,12 @@ bool fightView::loadField()
     field_ = widgetAt(rootWidget, "fight_all/gruop_pet_in");
     const std::string scene = fmt::format("scene0{}", FightScene::background);
     background_ = playSkeleton("stage/" + scene, scene, engine::Playback::Loop);
-    if (!ground || !field_ || !background_)
+    if (!ground || !field_)
         return false;
     fieldPlace_ = ground->worldPosition();
     ground->addChild(background_);
-    background_->pauseMovement();
+    if (background_)
+        background_->pauseMovement();
 
     dimming_ = engine::ColorLayer::create(engine::kBlack.withAlpha(kDimmingAlpha));
     dimming_->setName("dimming");

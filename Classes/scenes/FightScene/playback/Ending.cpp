@@ -1,3 +1,4 @@
+#include "model/records/UserPet.h"
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/FightScene/hud/FightTop.h"
 #include "scenes/FightScene/playback/fightView.h"
@@ -47,7 +48,8 @@ void fightView::decide(bool lost)
     const auto present = std::ranges::count_if(own_, &S_Fight_Pet::actor);
     const int living = static_cast<int>(livingActors(own_).size());
     FightScene::fightStar = std::max(kMostStars - static_cast<int>(present - living), 1);
-    FightScene::fightResult = lost || FightScene::fightTurns >= FightTop::kTurnLimit ? FightScene::kLost : (living + 1) / 2;
+    FightScene::fightResult =
+        lost || FightScene::fightTurns >= FightTop::kTurnLimit ? FightScene::kLost : (living + 1) / 2;
     FightScene::FightAward.clear();
 
     if (!FightScene::guidefight)

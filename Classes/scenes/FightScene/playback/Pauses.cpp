@@ -45,6 +45,8 @@ void fightView::showWalking(bool moving)
 {
     for (Pet* actor : livingActors(own_))
         moving ? actor->walk() : actor->stand();
+    if (!background_)
+        return;
     background_->setSpeed(1 / fightTimeFactor());
     moving ? background_->resumeMovement() : background_->pauseMovement();
 }

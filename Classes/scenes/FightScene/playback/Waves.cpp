@@ -56,7 +56,8 @@ void fightView::WaveInit()
 {
     const Step& banner = *stepAt(bannerStep_);
     const float walk = kWalkIn * fightTimeFactor();
-    if (FightTip* tip = FightTip::create(banner.set_num, FightCtr::waveCount(FightScene::enemyList), banner.boss_wave)) {
+    if (FightTip* tip =
+            FightTip::create(banner.set_num, FightCtr::waveCount(FightScene::enemyList), banner.boss_wave)) {
         tip->setPosition({0, fieldCentre().y - 40});
         addChild(tip, kOverlayZ);
     }

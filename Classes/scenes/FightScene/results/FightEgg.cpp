@@ -64,9 +64,9 @@ void FightEgg::showGold()
     number->setAnchor({0, 0.5f});
     number->setPosition({-20, 30});
     number->runAction(act::sequence(riseAndFade(), act::call([] {
-        if (const fightView* view = FightScene::currentView())
-            view->topBar->setGold(FightScene::fightGold);
-    })));
+                                        if (const fightView* view = FightScene::currentView())
+                                            view->topBar->setGold(FightScene::fightGold);
+                                    })));
     addChild(number);
     count(FightScene::fightGold, amount_);
 }
