@@ -25,11 +25,8 @@ constexpr ArtColumn kArtColumns[] = {
     {"data_lvup", "icon", Art::Frame, "{}.png"},
     {"data_skill", "icon", Art::Frame, "skill_icon/{}.png"},
     {"data_skill", "skill_name_icon", Art::Frame, "skill_name/{}.png"},
-    {"data_item", "icon", Art::Frame, "{}.png"},
-    {"data_badge", "icon", Art::Frame, "{}.png"},
-    {"data_lvup", "icon", Art::Frame, "{}.png"},
-    {"data_skill", "icon", Art::Frame, "skill_icon/{}.png"},
-    {"data_skill", "skill_name_icon", Art::Frame, "skill_name/{}.png"},
+    {"data_skill", "view", Art::File, "bones/effect/{}.ExportJson"},
+    {"data_skill", "hurt", Art::File, "bones/effect/{}.ExportJson"},
 };
 
 } // namespace
