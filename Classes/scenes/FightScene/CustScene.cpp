@@ -105,7 +105,8 @@ void CustScene::show_dialog_pet(const Line& line)
         return;
     auto* portrait = engine::Sprite::create(picture);
     portrait->setScale(line.size);
-    portrait->setFlipX(onRight);
+    // Pets are drawn facing left, and the speakers face each other.
+    portrait->setFlipX(!onRight);
     portrait->setPosition(anchor->position() + Vec2{static_cast<float>(line.x_axis), static_cast<float>(line.y_axis)});
     stage->addChild(portrait);
 }
