@@ -1,4 +1,5 @@
 #include "app/GameApplication.h"
+#include "core/GameSave.h"
 #include "engine/action/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/SceneStack.h"
@@ -254,6 +255,23 @@ TEST_F(FightTest, TheMenuHoldsTheNextWaveAndGivingUpReleasesTheSceneBeneath)
     FightScene::getInstance()->viewMenuByName("popup_button_giveup");
     stepSeconds(2);
     EXPECT_NEAR(lobby->x(), 10, 0.01);
+}
+
+TEST_F(FightTest, TheFastSpeedIsSavedButNeverHurriesTheTutorial)
+{
+    user().self_player->level = 10;
+    ASSERT_TRUE(FightScene::start(fightOf(quickWin())));
+    stepFrames(2);
+    tapAt(shown("auto_fight_butten")->worldPosition());
+    EXPECT_EQ(user().fight_speed, GameUser::UserFightSpeedUp);
+    EXPECT_EQ(GameSave().getFightSpeed(), 2);
+    leave();
+
+    ASSERT_TRUE(FightScene::start(fightOf(quickWin(), 1, "ret_guide_fight")));
+    stepFrames(2);
+    tapAt(shown("auto_fight_butten")->worldPosition());
+    EXPECT_EQ(user().fight_speed, GameUser::UserFightSpeed);
+    EXPECT_EQ(shown("fight_top_Button"), nullptr);
 }
 
 TEST_F(FightTest, TheSettlementListsEachAwardOnce)

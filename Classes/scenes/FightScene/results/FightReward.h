@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/FightScene/FightScene.h"
 #include "scenes/FightScene/results/ExpBar.h"
 #include "ui/GameDlg.h"
 
@@ -20,7 +21,7 @@ public:
     void viewTouch(Widget* sender, TouchPhase phase);
 
 private:
-    static constexpr int kPetSlots = 8;
+    static constexpr int kPetSlots = FightScene::kPetAwardSlots;
     static constexpr int kItemSlots = 4;
 
     void showWin();

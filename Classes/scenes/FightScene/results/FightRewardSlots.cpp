@@ -63,9 +63,15 @@ void FightReward::addSlots()
         used.push_back(pendingItems_[slot] = show("item", slot));
     std::erase(used, nullptr);
 
-    fill::visible(rootWidget, "award_plan", !used.empty());
+    Widget* tray = fill::visible(rootWidget, "award_plan", !used.empty());
+    if (!tray)
+        return;
+    if (std::ssize(used) <= kSlotsPerRow)
+        tray->setSize({tray->size().width, tray->size().height - kSlotPitch});
+    if (const Widget* figures = widgetAt(rootWidget, "reward_plan"); figures && !figures->isVisible())
+        tray->setY(figures->y() + tray->size().height / 2);
     for (int index = 0, count = static_cast<int>(used.size()); index < count; ++index)
-        used[index]->setPosition(slotPlace(*used[index]->parent(), index, count));
+        used[index]->setPosition(slotPlace(*tray, index, count));
     for (int slot = 0; slot < kPetSlots; ++slot) {
         if (eggs_[slot] && pendingPets_[slot])
             eggs_[slot]->setPosition(pendingPets_[slot]->position());
