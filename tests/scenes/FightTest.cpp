@@ -69,7 +69,8 @@ std::string death(Side side, int pose)
 
 std::string round(int number, std::string_view balls = "roll_num: 4")
 {
-    return step(fmt::format("round_start {{ round_num: {} }}", number)) + step(fmt::format("roll_result {{ {} }}", balls));
+    return step(fmt::format("round_start {{ round_num: {} }}", number)) +
+           step(fmt::format("roll_result {{ {} }}", balls));
 }
 
 std::string endOfWave(int number)
@@ -82,8 +83,8 @@ clientall fightOf(const std::string& steps, int waves = 1, std::string_view repl
 {
     const auto& kind = *GameData::getInstance()->getPetData(1);
     const std::string pet =
-        fmt::format("petid: 1 petmode: '{}' petHP: {} petNormalAtt: {} petSkillSmall: {} petSkillBig: {}", kind.pid, kHp,
-                    kind.skill_normal, kind.skill_small, kind.skill_big);
+        fmt::format("petid: 1 petmode: '{}' petHP: {} petNormalAtt: {} petSkillSmall: {} petSkillBig: {}", kind.pid,
+                    kHp, kind.skill_normal, kind.skill_small, kind.skill_big);
     std::string pets;
     for (int pose = 0; pose < 2; ++pose)
         pets += fmt::format("self_pet_info {{ {} petstar: 1 petquality: 1 petPowerSlot: 5 TeamPose: {} }}", pet, pose);
@@ -150,7 +151,8 @@ struct FightTest : testing::Test {
             peer.read(length + wire::kLengthSize - wire::kHeaderSize);
         }
         header[wire::kLengthSize + 1] = clientall::MSG_RET_FIGHT_SETTLE;
-        peer.write(framed(header.substr(wire::kLengthSize) + parse("ret_fight_settle {" + answer + "}").SerializePartialAsString()));
+        peer.write(framed(header.substr(wire::kLengthSize) +
+                          parse("ret_fight_settle {" + answer + "}").SerializePartialAsString()));
     }
 
     LoopbackPeer peer;
