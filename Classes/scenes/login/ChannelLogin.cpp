@@ -8,6 +8,7 @@
 #include "engine/scene/SceneStack.h"
 #include "platform/Analytics.h"
 #include "platform/Settings.h"
+#include "scenes/intro/VideoPlayer.h"
 #include "scenes/login/LoginScene.h"
 #include "scenes/login/ServerView.h"
 #include "scenes/main/MainScene.h"
@@ -32,6 +33,8 @@ void onLoggedIn(const clientall& reply)
         return;
     if (reply.ret_login().playerid() != 0)
         LoginScene::enterGame();
+    else
+        GameScene::replaceScene(VideoPlayer::createScene());
 }
 
 void onEntered(const clientall& reply)

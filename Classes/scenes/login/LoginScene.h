@@ -26,6 +26,9 @@ class LoginView : public GameView {
 public:
     static inline WeakPtr<LoginView> cur_view;
 
+    /// Asks for the tutorial fight of the opening story and plays it. It needs no view.
+    static void simulate_fight();
+
     bool init() override;
     void cleanup() override;
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/Sprite.h"
 #include "ui/Screen.h"
+#include "ui/actor/Pet.h"
 #include "ui/faces/PetFace.h"
 
 #include <fmt/format.h>
@@ -87,6 +88,7 @@ void EggInfo::showKind()
     const GameData::S_DataPet& kind = *pet_->catalogue;
     const std::string rolePicture = GameData::getPetTypePic(kind.pet_type);
     fill::holder(panel_, "pet_face", PetFace::create(pet_, Face::kPlain));
+    fill::holder(panel_, "pet_point", Pet::create(kind.pid));
     fill::text(panel_, "pet_name", pet_->getName());
     fill::picture(panel_, "pet_mode", rolePicture);
     if (remaining_ < 1) {

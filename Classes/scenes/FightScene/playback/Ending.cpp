@@ -2,6 +2,7 @@
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/FightScene/hud/FightTop.h"
 #include "scenes/FightScene/playback/fightView.h"
+#include "scenes/intro/VideoPlayer.h"
 
 #include <algorithm>
 
@@ -55,4 +56,8 @@ void fightView::decide(bool lost)
     if (!FightScene::guidefight)
         return requestSettlement();
     topBar->removeAllChildren();
+    if (VideoPlayer* story = VideoPlayer::create()) {
+        story->AniVideo(VideoPlayer::kPartAfterFight, false);
+        addChild(story, kOverlayZ);
+    }
 }
