@@ -17,6 +17,7 @@ using clientpackage::clientall;
 using clientpackage::fightinfo;
 
 constexpr int kFirstDifficulty = 1;
+constexpr std::uint32_t kSeedsPerTimeOut = 20;
 constexpr double kLongestFight = 1200;
 
 template <auto reply>
@@ -136,6 +137,15 @@ Match seededMatch(const Kind& kind, devserver::World& world, std::uint32_t seed)
     return againstWildPets(kind, own, wild, seed);
 }
 
+// Two pets that cannot beat each other, so that the turns run out.
+void makeEndless(devserver::FightSetup& setup)
+{
+    for (devserver::Lineup* side : {&setup.own, &setup.waves.front()}) {
+        side->resize(1);
+        side->front().hp *= 1000;
+    }
+}
+
 void expectHitPoints(const std::vector<PetPtr>& pets, const std::vector<devserver::Lineup>& waves,
                      const std::vector<int>& computed)
 {
@@ -153,7 +163,9 @@ void replayOne(Driver& driver, const Kind& kind, std::uint32_t seed)
     GameUser& user = *GameUser::getInstance();
     user.fight_auto = true;
     user.fight_speed = seed % 2 == 0 ? GameUser::UserFightSpeed : GameUser::UserFightSpeedUp;
-    const Match match = seededMatch(kind, driver.state<GameServer>().local().world(), seed);
+    Match match = seededMatch(kind, driver.state<GameServer>().local().world(), seed);
+    if (seed % kSeedsPerTimeOut == 0)
+        makeEndless(match.setup);
     const devserver::FightOutcome outcome = begin(driver, kind, match);
     driver.waitFor([] { return FightScene::fightResult == FightScene::kUndecided ? "the fight does not end" : ""; },
                    kLongestFight);
