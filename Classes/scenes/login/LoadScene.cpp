@@ -34,6 +34,9 @@ constexpr Preload kPreloads[] = {
     {6, GameSys::getImageResDir, "FarmView.plist"},
     {10, GameSys::getAniResDir, "loading.plist"},
     {10, GameSys::getAniResDir, "loading.ExportJson"},
+    {12, GameSys::getAniResDir, "effect/petAtk01.plist"},
+    {12, GameSys::getAniResDir, "effect/petAtk02.plist"},
+    {12, GameSys::getAniResDir, "effect/petAtk03.plist"},
     {13, GameSys::getImageResDir, "openEggView.plist"},
     {15, GameSys::getImageResDir, "Chat_Friend.plist"},
 };
