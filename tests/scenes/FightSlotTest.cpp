@@ -1,6 +1,6 @@
+#include "scenes/FightScene/FightSlot.h"
 #include "engine/ui/Widget.h"
 #include "model/GameUser.h"
-#include "scenes/FightScene/FightSlot.h"
 #include "scenes/FightScene/hud/fightRoom.h"
 #include "tests/support/Frames.h"
 #include "ui/actor/Pet.h"
