@@ -16,7 +16,7 @@ constexpr int kStaminaPeriod = 300;
 constexpr int kMapPointPeriod = 1800;
 constexpr int kArenaCoolDown = 300;
 
-constexpr int kTeamSize = 6;
+constexpr int kTeamSize = 5;
 constexpr int kMailDays = 30;
 constexpr int kFriendLimit = 30;
 constexpr int kVisitLimit = 10;

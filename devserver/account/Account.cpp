@@ -38,6 +38,14 @@ bool Account::isInTeam(int innerId) const
     return std::ranges::count(team, innerId, &TeamMember::innerId) > 0;
 }
 
+bool Account::canSpare(const std::vector<int>& innerIds) const
+{
+    std::set<int> seen;
+    return !innerIds.empty() && std::ranges::all_of(innerIds, [&](int innerId) {
+        return pet(innerId) && !isInTeam(innerId) && seen.insert(innerId).second;
+    });
+}
+
 Pet& Account::adopt(Pet pet)
 {
     pet.innerId = ++lastInnerId;

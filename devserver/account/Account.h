@@ -73,6 +73,9 @@ struct Account {
     const Pet* leader() const;
     bool isInTeam(int innerId) const;
 
+    /// Whether these are one or more different pets of the account, none of them in the team.
+    bool canSpare(const std::vector<int>& innerIds) const;
+
     /// Gives the pet its inner id and a handbook entry, and tells nobody: in play, use Player::grantPet.
     Pet& adopt(Pet pet);
     void adoptIntoTeam(Pet pet);

@@ -20,6 +20,13 @@ FeedLevels feedLevelsOf(const Pet& pet)
 
 } // namespace
 
+const PetTables::S_DataPet& kindOf(const Pet& pet)
+{
+    static const PetTables::S_DataPet kUnknown;
+    const auto* kind = tables().getPetData(pet.kind);
+    return kind ? *kind : kUnknown;
+}
+
 PetStats statsOf(const Pet& pet)
 {
     const auto* kind = tables().getPetData(pet.kind);

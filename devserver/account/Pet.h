@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/PetTables.h"
 #include "devserver/account/Saved.h"
 #include "pb/Forward.h"
 
@@ -31,6 +32,9 @@ struct PetStats {
     int crit = 0;
     int dodge = 0;
 };
+
+/// An empty row for a kind that the catalogue has lost since the pet was saved.
+const PetTables::S_DataPet& kindOf(const Pet& pet);
 
 PetStats statsOf(const Pet& pet);
 

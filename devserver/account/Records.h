@@ -44,6 +44,8 @@ struct TeamMember {
     /// Its place on the field, 0 to 5.
     int pos = 0;
     SAVED_FIELDS(innerId, pos)
+
+    bool operator==(const TeamMember&) const = default;
 };
 
 struct Mail {

@@ -17,9 +17,9 @@ constexpr int kStartingGold = 2000;
 constexpr int kGuides[] = {10, 20, 21, 29, 30, 31, 32, 40, 50, 60, 80, 90, 100, 160, 200, 2001};
 
 constexpr int kVeteranLevel = 30;
-constexpr int kVeteranTeam[] = {2, 11, 20, 29, 38, 46};
+constexpr int kVeteranTeam[] = {2, 11, 20, 29, 38};
 /// Pets to evolve, compound, release and sell, and the training puffs to strengthen with.
-constexpr int kVeteranBench[] = {4, 7, 7, 13, 16, 16, 22, 25, 31, 34, 40, 43, 48, 56, 56, 57, 57, 58, 59, 60};
+constexpr int kVeteranBench[] = {46, 4, 7, 7, 13, 16, 16, 22, 25, 31, 34, 40, 43, 48, 56, 56, 57, 57, 58, 59, 60};
 constexpr int kPatronVip = 6;
 
 void skipTheIntroduction(Player player)

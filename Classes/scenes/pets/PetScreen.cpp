@@ -1,0 +1,47 @@
+#include "scenes/pets/PetScreen.h"
+
+bool PetGate::passes() const
+{
+    if (playerLevel() >= level)
+        return true;
+    prompt::withNumber(textId, level);
+    return false;
+}
+
+int playerLevel()
+{
+    const PlayerPtr& player = GameUser::getInstance()->self_player;
+    return player ? player->level : 0;
+}
+
+void pushOnMainScene(GameView* view)
+{
+    if (MainScene* scene = MainScene::getInstance())
+        scene->pushView(view);
+}
+
+void popUpOnMainScene(GameDlg* dialog)
+{
+    if (dialog)
+        dialog->openOnMainScene();
+}
+
+std::string itemPicture(int itemId)
+{
+    const auto* item = GameData::getInstance()->getItemData(itemId);
+    return item ? item->icon : "";
+}
+
+void showSkill(Node* root, const PetPtr& pet, int slot, std::string_view name, std::string_view info)
+{
+    const auto* skill = pet ? pet->getCurSkill(slot) : nullptr;
+    fill::text(root, name, GameData::formatSkillStr(skill, false));
+    fill::text(root, info, GameData::formatSkillStr(skill, true));
+}
+
+void takeUpgrade(UserPet& pet, const clientpackage::single_self_pet_detail& result)
+{
+    const auto& detail = result.pet_info();
+    if (result.has_pet_info())
+        pet.upgrade(detail.petid(), detail, detail.level(), detail.exp(), detail.chara());
+}

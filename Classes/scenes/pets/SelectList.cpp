@@ -1,0 +1,96 @@
+#include "scenes/pets/SelectList.h"
+
+#include "scenes/pets/PetBoost.h"
+#include "scenes/pets/PetExploed.h"
+#include "scenes/pets/PetNewFeed.h"
+#include "scenes/pets/PetScreen.h"
+#include "scenes/pets/PetUpgrades.h"
+#include "ui/dialogs/ListSortDlg.h"
+
+namespace {
+
+constexpr int kLastGuidedLevel = 9;
+
+template <class View>
+void push(const PetPtr& pet)
+{
+    pushOnMainScene(View::create(pet));
+}
+
+void feed(const PetPtr& pet)
+{
+    popUpOnMainScene(PetNewFeed::create(pet, false));
+}
+
+void release(const PetPtr& pet)
+{
+    popUpOnMainScene(PetExploed::create(pet));
+}
+
+struct Purpose {
+    SelectList::Mode mode;
+    const char* title;
+    GameUser::PetFamily family;
+    void (*take)(const PetPtr& pet) = nullptr;
+};
+
+constexpr Purpose kPurposes[] = {
+    {SelectList::kBrowsing, "wodecongwu.png", GameUser::kPetsAll},
+    {SelectList::kTeamPlace, "jinglingbiandui.png", GameUser::kPetsAll},
+    {SelectList::kEvolution, "jingligntupo.png", GameUser::kPetsWithEvolution, push<PetExceeded>},
+    {SelectList::kStrengthening, "jinglignqianghua.png", GameUser::kPetsForTeam, push<PetBoost>},
+    {SelectList::kFeeding, "jinglingweiyang.png", GameUser::kPetsAll, feed},
+    {SelectList::kTeamPlaceOrNone, "", GameUser::kPetsWithPlaceholder},
+    {SelectList::kQuality, "jinglignjinhua.png", GameUser::kPetsWithQuality, push<PetQuality>},
+    {SelectList::kRelease, "jinglingjieyue.png", GameUser::kPetsExpendable, release},
+    {SelectList::kBreakThrough, "jinglignnewtupo.png", GameUser::kPetsWithBreakThrough, push<PetBreakThrough>},
+};
+
+const Purpose* purposeOf(int mode)
+{
+    const Purpose* purpose = std::ranges::find(kPurposes, mode, &Purpose::mode);
+    return purpose == std::end(kPurposes) ? nullptr : purpose;
+}
+
+} // namespace
+
+SelectList* SelectList::create(int mode, const PetPtr& pet, ListDelegate<PetPtr>* chooser, int marks)
+{
+    auto* picker = engine::create<SelectList>(mode);
+    Grid* faces = Grid::create(chooser ? chooser : picker, picker, false, marks, ListSortDlg::sort_type);
+    if (!picker->loadGrid("pet/PetSelectCtr.ExportJson", {"Farm_box_layr", "sort_butten", "Label_21"}, faces))
+        return nullptr;
+    picker->currentItem = pet;
+    if (const Purpose* purpose = purposeOf(mode))
+        fill::picture(picker->rootWidget, "select_pet", purpose->title);
+    return picker;
+}
+
+void SelectList::refresh()
+{
+    if (const Purpose* purpose = purposeOf(mode_)) {
+        const GameUser* user = GameUser::getInstance();
+        user->getPetList(grid->listDelegate->itemList, purpose->family);
+        if (mode_ != kRelease)
+            user->getPetList(grid->listDelegate->markedList, purpose->family, true);
+    }
+    // A chooser keeps its own current pet: that is the one which the pick replaces.
+    currentItem = nullptr;
+    showGrid(mode_ == kBrowsing);
+    if (playerLevel() <= kLastGuidedLevel)
+        publishGuideAnchors();
+}
+
+void SelectList::publishGuideAnchors() const
+{
+    MainScene::guide_pet_select_1 = iconOf({"p004a"});
+    MainScene::guide_pet_select_2 = iconOf({"p048a", "p005a", "p046a"});
+    MainScene::guide_pet_select_4 = grid->faces.empty() ? nullptr : grid->faces.front();
+}
+
+void SelectList::getListRet()
+{
+    const Purpose* purpose = purposeOf(mode_);
+    if (purpose && purpose->take && MainScene::getInstance())
+        purpose->take(currentItem);
+}

@@ -1,0 +1,55 @@
+#include "scenes/pets/TeamView.h"
+
+#include "scenes/pets/PetScreen.h"
+#include "scenes/pets/Team.h"
+#include "scenes/pets/TeamEdit.h"
+#include "ui/faces/PetInfo.h"
+
+#include <fmt/format.h>
+
+bool TeamView::init()
+{
+    loadView("team/TeamCtr.ExportJson");
+    onButton("Farm_team_butten", &TeamView::editFormation);
+    return rootWidget != nullptr;
+}
+
+void TeamView::refresh()
+{
+    selectedList = team::members();
+    GameUser::getInstance()->getPetList(itemList, GameUser::kPetsAll);
+
+    int room = 0;
+    for (int entry = 0; entry < UserPlayer::kTeamSize; ++entry)
+        if (selectedList[entry])
+            showRoom(room++, PetInfo::create(selectedList[entry], entry + 1, this));
+    if (room < UserPlayer::kTeamSize) {
+        MainScene::guide_petteam_index = room;
+        MainScene::guide_pet_team_addmember = showRoom(room++, PetInfo::create(nullptr, PetInfo::kAddMember, this));
+    }
+    while (room < UserPlayer::kTeamSize)
+        showRoom(room++, nullptr);
+    team::report();
+}
+
+Widget* TeamView::showRoom(int room, Widget* card)
+{
+    const std::string name = room == 0 ? "team_leader" : fmt::format("team_room0{}", room + 1);
+    Node* list = nodeAt(rootWidget, "Farm_team_layer");
+    fill::holder(list, name, card);
+    return fill::visible(list, name, card != nullptr);
+}
+
+void TeamView::getListRet()
+{
+    GameUser* user = GameUser::getInstance();
+    user->guideTapped();
+    if (user->self_player)
+        team::commit(*user->self_player, selectedList);
+    screenLinks().popView();
+}
+
+void TeamView::editFormation()
+{
+    pushOnMainScene(TeamEdit::create());
+}
