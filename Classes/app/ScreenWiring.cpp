@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "scenes/login/LoginScene.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/pets/PetView.h"
 #include "ui/MsgLinkView.h"
 #include "ui/Prompts.h"
 #include "ui/ScreenLinks.h"
@@ -64,6 +65,10 @@ void connectSharedWidgets()
     links.popView = [] {
         if (MainScene* scene = MainScene::getInstance())
             scene->popView();
+    };
+    links.showPetDetail = PetView::showDetailView;
+    links.showPetPicker = [](const PetPtr& pet, ListDelegate<PetPtr>* chooser, int mode) {
+        PetView::showListView(pet, chooser, mode);
     };
     links.askToExit = [] { quvogamesdk::CQuvoGameSdk::exitSDK(QuvoSdkCallback::exit_callback); };
 }

@@ -32,6 +32,7 @@ struct Preload {
 constexpr Preload kPreloads[] = {
     {5, GameSys::getImageResDir, "PopUpView.plist"},
     {6, GameSys::getImageResDir, "FarmView.plist"},
+    {9, GameSys::getImageResDir, "Pets.plist"},
     {10, GameSys::getAniResDir, "loading.plist"},
     {10, GameSys::getAniResDir, "loading.ExportJson"},
     {12, GameSys::getAniResDir, "effect/petAtk01.plist"},

@@ -1,4 +1,7 @@
 #include "scenes/main/FarmView.h"
+#include "scenes/main/MainScene.h"
+#include "scenes/pets/PetView.h"
+#include "scenes/pets/TeamView.h"
 #include "ui/Screen.h"
 
 // Each feature opens over the page, so that going back returns to it.
@@ -6,6 +9,8 @@ void FarmView::wireButtons()
 {
     for (const char* arrow : {"left_arrow_butten", "right_arrow_butten"})
         onButton(arrow, &FarmView::ChooseMoveLeft, std::string(arrow));
+    onButton("Farm_button_box", [] { MainScene::getInstance()->pushView(PetView::showListView()); });
+    onButton("Button_team", [] { MainScene::getInstance()->pushView(TeamView::create()); });
 }
 
 void FarmView::menuAfterTouch(Button* button)

@@ -4,6 +4,7 @@
 #include "scenes/main/MainChat.h"
 #include "scenes/main/Navigation.h"
 #include "scenes/pets/EggView.h"
+#include "scenes/pets/PetView.h"
 #include "ui/Screen.h"
 #include "ui/dialogs/NewPlayerGiftTip.h"
 #include "ui/dialogs/NoticeDlg.h"
@@ -28,6 +29,8 @@ constexpr Route kButtons[] = {
     {"top_gold_up", [](Go) { BuyGoldTip::show(); }},
     {"top_face", [](Go) { screenLinks().showProfile(nullptr); }},
     {"menu_farm", [](Go go) { go.alone(FarmView::create(), kHomeTag); }},
+    {"menu_pet", [](Go go) { go.alone(PetView::showListView()); }},
+    {"menu_egg", [](Go go) { go.alone(PetView::create()); }},
     {"niudan_butten", [](Go go) { go.alone(EggView::create()); }},
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
@@ -36,6 +39,11 @@ constexpr Route kButtons[] = {
 
 constexpr Route kLinks[] = {
     {"menu_back", [](Go go) { go.scene.popView(); }},
+    {"_jump_watch", [](Go go) { go.over(PetView::create()); }},
+    {"_jump_feed", [](Go) { PetView::change_view(PetView::kFeeding); }},
+    {"_jump_evolutton", [](Go) { PetView::change_view(PetView::kEvolution); }},
+    {"_jump_boost", [](Go) { PetView::change_view(PetView::kStrengthening); }},
+    {"_jump_quality", [](Go) { PetView::change_view(PetView::kQuality); }},
     {"_jump_lottery", [](Go go) { go.over(EggView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
 };
