@@ -24,7 +24,8 @@ int hatchedKind(World& world, const clientpackage::_req_breed_pet& egg)
     std::vector<int> weights;
     for (const auto& kind : tables().petList) {
         const bool hatches = kind.hatch && kind.type >= 1 && kind.type <= kElements;
-        const int share = hatches ? egg.materials(kind.type - 1).num() - raising::kFewestFruits + raising::kFruitStep : 0;
+        const int share =
+            hatches ? egg.materials(kind.type - 1).num() - raising::kFewestFruits + raising::kFruitStep : 0;
         weights.push_back(share * kStarWeights[egg.breed_level()][std::clamp(kind.star, 1, 6) - 1]);
     }
     return std::discrete_distribution(weights.begin(), weights.end())(world.random());

@@ -18,7 +18,8 @@ public:
 
 private:
     /// Presents a success and applies it to the model.
-    static void netboost(const clientpackage::clientall& reply, const PetPtr& pet, const std::vector<PetPtr>& materials);
+    static void netboost(const clientpackage::clientall& reply, const PetPtr& pet,
+                         const std::vector<PetPtr>& materials);
 
     void confirm();
     void showLevel(int gain);

@@ -58,7 +58,8 @@ struct Meal {
 /// At the top level it is the last meal again.
 Meal nextMeal(const UserPet& pet, int attribute)
 {
-    const auto* row = GameData::getInstance()->getFeedData(std::min(pet.feed[attribute], raising::kTopFeedLevel - 1) + 1);
+    const auto* row =
+        GameData::getInstance()->getFeedData(std::min(pet.feed[attribute], raising::kTopFeedLevel - 1) + 1);
     if (!row)
         return {};
     return {row->fruit(attribute), row->s1_number, GameUser::getInstance()->getFeedNum(row->fruit(attribute))};
@@ -165,7 +166,8 @@ void PetNewFeed::feed(int attribute)
         prompt::fading("tips_23");
     } else if (meal.held < meal.count) {
         prompt::notice("tips_113");
-    } else if (Node* animation = playEffectOnce("pet/feed_animation", "feed_animation", 0, [this] { feedShowInfo(); })) {
+    } else if (Node* animation =
+                   playEffectOnce("pet/feed_animation", "feed_animation", 0, [this] { feedShowInfo(); })) {
         feeding_ = true;
         attribute_ = attribute;
         allMenuSetTouch(resources_, false);

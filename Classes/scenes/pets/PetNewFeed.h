@@ -8,7 +8,10 @@
 class PetNewFeed : public PetSheet {
 public:
     /// A dialog that was opened from the pet's details goes back to them. Null without a pet.
-    static PetNewFeed* create(const PetPtr& pet, bool fromDetail) { return engine::create<PetNewFeed>(pet, fromDetail); }
+    static PetNewFeed* create(const PetPtr& pet, bool fromDetail)
+    {
+        return engine::create<PetNewFeed>(pet, fromDetail);
+    }
     PetNewFeed(PetPtr shown, bool fromDetail) : PetSheet(std::move(shown)), fromDetail_(fromDetail) {}
     bool init() override;
 

@@ -70,7 +70,8 @@ void PetSheet::standAbove(float floor)
     const float room = engine::visibleSize().height - infoPanel->size().height - floor;
     const float scale = std::min(1.f, room / (kFigureHeight + kPedestalHeight));
     stage_->setScale(scale);
-    stage_->setY(stage_->y() + floor + kPedestalHeight * scale - stage_->transformToParent().apply(eggPoint->position()).y);
+    stage_->setY(stage_->y() + floor + kPedestalHeight * scale -
+                 stage_->transformToParent().apply(eggPoint->position()).y);
 }
 
 void PetSheet::showSkills()

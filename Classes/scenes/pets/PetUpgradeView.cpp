@@ -65,8 +65,10 @@ void PetUpgradeView::showPreview(const PetPtr& after, std::string_view nameText)
 
 void PetUpgradeView::showLevelApart(const UserPet& after)
 {
-    fill::number(rootWidget, "af_level_text01", after.level);
-    fill::text(rootWidget, "af_level_text", fmt::format("/{}", after.max_level));
+    const Widget* level = fill::number(rootWidget, "af_level_text01", after.level);
+    Widget* cap = fill::text(rootWidget, "af_level_text", fmt::format("/{}", after.max_level));
+    if (level && cap)
+        cap->setX(level->boundingBox().right());
 }
 
 void PetUpgradeView::showStats(const std::string& prefix, const PetStats& base, const PetStats& fed)

@@ -37,7 +37,10 @@ void PetExceeded::evolution()
     clientall request;
     request.mutable_req_evolve_pet()->set_evolve_innerid(pet->inner_id);
     sendUpgrade(request, {clientall::MSG_REQ_EVOLVE_PET, EggOpen::kEvolve,
-                          [](const clientall& reply) -> auto& { return reply.ret_evolve_pet().result(); }, true});
+                          [](const clientall& reply) -> auto& { return reply.ret_evolve_pet().result();
+}
+, true
+});
 }
 
 bool PetQuality::init()
@@ -71,7 +74,10 @@ void PetQuality::evolution()
     clientall request;
     request.mutable_req_upquality_pet()->set_evolve_innerid(pet->inner_id);
     sendUpgrade(request, {clientall::MSG_REQ_UPQUALITY_PET, EggOpen::kQuality,
-                          [](const clientall& reply) -> auto& { return reply.ret_upquality_pet().result(); }, true});
+                          [](const clientall& reply) -> auto& { return reply.ret_upquality_pet().result();
+}
+, true
+});
 }
 
 bool PetBreakThrough::init()
@@ -100,5 +106,8 @@ void PetBreakThrough::evolution()
     clientall request;
     request.mutable_req_breakthrough_pet()->set_evolve_innerid(pet->inner_id);
     sendUpgrade(request, {clientall::MSG_REQ_BREAKTHROUGH_PET, EggOpen::kBreakThrough,
-                          [](const clientall& reply) -> auto& { return reply.ret_breakthrough_pet().result(); }, false});
+                          [](const clientall& reply) -> auto& { return reply.ret_breakthrough_pet().result();
+}
+, false
+});
 }

@@ -22,6 +22,9 @@ constexpr float kFirstSiteRight = 50;
 constexpr float kFirstSiteBelowTop = 225;
 constexpr float kRowAllowance = 205;
 
+/// Rows that are closer than this show smaller pets.
+constexpr float kFullSizeRowStep = 150;
+
 } // namespace
 
 bool TeamEdit::init()
@@ -40,7 +43,9 @@ bool TeamEdit::loadField(const std::string& layout, engine::Color ground)
     engine::InputListener& listener = addListener();
     listener.touchBegan = [this](const engine::Touch& touch) {
         const int site = isVisible() && !dragged_ ? siteAt(touch.location, true) : kNone;
-        return site != kNone && takeUp(getSiteIdx(site, true), touch.location);
+        if (site != kNone)
+            takeUp(getSiteIdx(site, true), touch.location);
+        return site != kNone;
     };
     listener.touchMoved = [this](const engine::Touch& touch) { drag(touch.location); };
     listener.touchEnded = [this](const engine::Touch& touch) { drop(siteAt(touch.location, false)); };
@@ -94,6 +99,7 @@ void TeamEdit::initUnits()
     const Widget* skill = widgetAt(rootWidget, "team_cap_skill");
     const Vec2 first = rootWidget->position() + skill->position() + Vec2{kFirstSiteRight, height - kFirstSiteBelowTop};
     const Size step{skill->size().width / 2, (height - skill->size().height - kRowAllowance) / 2};
+    const float scale = std::min(1.f, step.height / kFullSizeRowStep);
     for (int site = 0; site < UserPlayer::kSiteCount; ++site) {
         const int entry = getSiteIdx(site, true);
         PetUnit* unit = PetUnit::create(entry == kNone ? nullptr : player->team[entry], entry + 1);
@@ -101,6 +107,8 @@ void TeamEdit::initUnits()
             return;
         const auto [column, row] = std::div(site, kRows);
         unit->setPosition(first - Vec2{step.width * static_cast<float>(column), step.height * static_cast<float>(row)});
+        unit->setScale(scale);
+        unit->setX(unit->x() + unit->size().width * (1 - scale) / 2);
         addChild(unit);
         units_.push_back(unit);
     }
@@ -128,22 +136,23 @@ int TeamEdit::siteAt(Vec2 place, bool needPet) const
     return kNone;
 }
 
-bool TeamEdit::takeUp(int entry, Vec2 place)
+void TeamEdit::takeUp(int entry, Vec2 place)
 {
     dragged_ = Pet::create(player->team[entry]);
     if (!dragged_)
-        return false;
+        return;
     draggedEntry_ = entry;
     dragged_->setScaleX(-1);
     dragged_->alpha();
     dragged_->setPosition(toLocal(place));
     addChild(dragged_, kDraggedZ);
     units_[player->team_pos[entry]]->showPet(false);
-    return true;
 }
 
 void TeamEdit::drag(Vec2 place)
 {
+    if (!dragged_)
+        return;
     dragged_->setPosition(toLocal(place));
     const int target = siteAt(place, false);
     for (int site = 0; site < std::ssize(units_); ++site)
@@ -152,6 +161,8 @@ void TeamEdit::drag(Vec2 place)
 
 void TeamEdit::drop(int site)
 {
+    if (!dragged_)
+        return;
     if (site != kNone)
         std::swap(player->team_pos[draggedEntry_], player->team_pos[getSiteIdx(site, false)]);
     removeChild(std::exchange(dragged_, nullptr));
@@ -169,12 +180,11 @@ bool TeamLeader::init()
     return loadField("team/TeamLED.ExportJson", kShadedGround);
 }
 
-bool TeamLeader::takeUp(int entry, Vec2 /*place*/)
+void TeamLeader::takeUp(int entry, Vec2 /*place*/)
 {
     if (entry != 0 && player->team[0]) {
         std::swap(player->team[0], player->team[entry]);
         std::swap(player->team_pos[0], player->team_pos[entry]);
         refresh();
     }
-    return false;
 }

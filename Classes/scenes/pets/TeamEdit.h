@@ -28,8 +28,8 @@ protected:
     /// False when the layout or the player is missing.
     bool loadField(const std::string& layout, engine::Color ground);
 
-    /// A finger has come down on the pet of a team entry. True follows that finger.
-    virtual bool takeUp(int entry, Vec2 place);
+    /// A finger has come down on the pet of a team entry.
+    virtual void takeUp(int entry, Vec2 place);
 
     PlayerPtr player;
 
@@ -55,5 +55,5 @@ public:
     bool init() override;
 
 private:
-    bool takeUp(int entry, Vec2 place) override;
+    void takeUp(int entry, Vec2 place) override;
 };

@@ -35,9 +35,13 @@ void TeamView::refresh()
 Widget* TeamView::showRoom(int room, Widget* card)
 {
     const std::string name = room == 0 ? "team_leader" : fmt::format("team_room0{}", room + 1);
-    Node* list = nodeAt(rootWidget, "Farm_team_layer");
+    auto* list = widgetAt<ScrollArea>(rootWidget, "Farm_team_layer");
     fill::holder(list, name, card);
-    return fill::visible(list, name, card != nullptr);
+    Widget* holder = fill::visible(list, name, card != nullptr);
+    // The rooms hang from the top and are filled downwards, so the list ends with the last card.
+    if (holder && card)
+        list->setInnerSize({list->size().width, list->innerSize().height - holder->boundingBox().bottom()});
+    return holder;
 }
 
 void TeamView::getListRet()
