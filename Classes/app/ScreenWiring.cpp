@@ -10,6 +10,7 @@
 #include "scenes/login/LoginScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
+#include "scenes/stages/RiftView.h"
 #include "ui/MsgLinkView.h"
 #include "ui/Prompts.h"
 #include "ui/ScreenLinks.h"
@@ -70,6 +71,7 @@ void connectSharedWidgets()
     links.showPetPicker = [](const PetPtr& pet, ListDelegate<PetPtr>* chooser, int mode) {
         PetView::showListView(pet, chooser, mode);
     };
+    links.currentRiftId = [] { return RiftView::Cur_RiftID; };
     links.askToExit = [] { quvogamesdk::CQuvoGameSdk::exitSDK(QuvoSdkCallback::exit_callback); };
 }
 

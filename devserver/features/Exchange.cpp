@@ -1,4 +1,5 @@
 #include "devserver/features/Feature.h"
+#include "devserver/features/Purchase.h"
 
 namespace devserver {
 namespace {
@@ -8,26 +9,11 @@ constexpr int kStaminaPerPurchase = 120;
 constexpr int kGoldPerPurchase = 5000;
 constexpr int kGoldPrice = 50;
 
-constexpr int kTooFewDiamonds = 2;
-constexpr int kNoPurchasesLeft = 3;
-
-/// Takes the price of one of the day's purchases and counts it, or refuses the request.
-bool pay(Request& request, int price, int& made, int allowed)
-{
-    if (made >= allowed)
-        request.refuse(kNoPurchasesLeft);
-    else if (request.player().charge({.diamonds = price}) != Shortage::None)
-        request.refuse(kTooFewDiamonds);
-    else
-        ++made;
-    return request.result() == 0;
-}
-
 void buyStamina(Request& request)
 {
     const Player player = request.player();
     int& made = player->today.staminaPurchases;
-    if (!pay(request, tables().getlpPrice(made), made, tables().getlpMaxTimes(player->vip)))
+    if (!payForPurchase(request, tables().getlpPrice(made), made, tables().getlpMaxTimes(player->vip)))
         return;
     player.addStamina(kStaminaPerPurchase);
     player.announce({GameEvent::StaminaBought});
@@ -38,7 +24,7 @@ void buyGold(Request& request)
 {
     const Player player = request.player();
     const auto* allowance = tables().getVIPFunction(player->vip);
-    if (!pay(request, kGoldPrice, player->today.goldPurchases, allowance ? allowance->Buy_Gold_Num : 0))
+    if (!payForPurchase(request, kGoldPrice, player->today.goldPurchases, allowance ? allowance->Buy_Gold_Num : 0))
         return;
     player.grant({.gold = kGoldPerPurchase});
     player.announce({GameEvent::GoldBought});

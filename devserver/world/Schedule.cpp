@@ -11,6 +11,7 @@ namespace devserver {
 namespace {
 
 constexpr int kWeek = 7;
+constexpr int kTowerRestDays = 1;
 
 std::time_t dayStart(const engine::Clock& clock, int year, int month, int day)
 {
@@ -53,7 +54,7 @@ Period towerPeriod(const engine::Clock& clock, int tower)
         kWeek * static_cast<int>(std::distance(towers.begin(), towers.find(tower))) - dayOfCycle(clock, cycle);
     if (opensIn <= -kWeek)
         opensIn += cycle;
-    return {midnight(clock, opensIn), midnight(clock, opensIn + kWeek)};
+    return {midnight(clock, opensIn + kTowerRestDays), midnight(clock, opensIn + kWeek)};
 }
 
 Period arenaSeason(const engine::Clock& clock)

@@ -2,6 +2,8 @@
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
 #include "scenes/pets/TeamView.h"
+#include "scenes/stages/FubenView.h"
+#include "scenes/stages/RiftView.h"
 #include "ui/Screen.h"
 
 // Each feature opens over the page, so that going back returns to it.
@@ -11,6 +13,8 @@ void FarmView::wireButtons()
         onButton(arrow, &FarmView::ChooseMoveLeft, std::string(arrow));
     onButton("Farm_button_box", [] { MainScene::getInstance()->pushView(PetView::showListView()); });
     onButton("Button_team", [] { MainScene::getInstance()->pushView(TeamView::create()); });
+    onButton("tiaozhan_butten", [] { MainScene::getInstance()->pushView(FubenView::createInMode(false)); });
+    onButton("richang_butten", [] { MainScene::getInstance()->pushView(RiftView::create()); });
 }
 
 void FarmView::menuAfterTouch(Button* button)

@@ -5,6 +5,8 @@
 #include "scenes/main/Navigation.h"
 #include "scenes/pets/EggView.h"
 #include "scenes/pets/PetView.h"
+#include "scenes/stages/FubenView.h"
+#include "scenes/stages/RiftView.h"
 #include "ui/Screen.h"
 #include "ui/dialogs/NewPlayerGiftTip.h"
 #include "ui/dialogs/NoticeDlg.h"
@@ -16,6 +18,7 @@ namespace {
 using Go = const Navigator&;
 
 constexpr int kHomeTag = 7;
+constexpr int kStagesTag = 9;
 
 void showMapCharacter(int number)
 {
@@ -31,6 +34,7 @@ constexpr Route kButtons[] = {
     {"menu_farm", [](Go go) { go.alone(FarmView::create(), kHomeTag); }},
     {"menu_pet", [](Go go) { go.alone(PetView::showListView()); }},
     {"menu_egg", [](Go go) { go.alone(PetView::create()); }},
+    {"menu_advanture", [](Go go) { go.alone(FubenView::createInMode(false), kStagesTag); }},
     {"niudan_butten", [](Go go) { go.alone(EggView::create()); }},
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
@@ -45,6 +49,9 @@ constexpr Route kLinks[] = {
     {"_jump_boost", [](Go) { PetView::change_view(PetView::kStrengthening); }},
     {"_jump_quality", [](Go) { PetView::change_view(PetView::kQuality); }},
     {"_jump_lottery", [](Go go) { go.over(EggView::create()); }},
+    {"_jump_challenge", [](Go go) { go.alone(FubenView::createInMode(false)); }},
+    {"_jump_dailyChall", [](Go go) { go.alone(FubenView::createInMode(true)); }},
+    {"_jump_rift", [](Go go) { go.over(RiftView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
 };
 

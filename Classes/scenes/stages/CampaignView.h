@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/stages/Campaign.h"
+#include "ui/GameView.h"
+
+/// What the chapter screen and the level screen share: the team panel and the tabs of the two campaigns.
+class CampaignView : public GameView {
+public:
+    void refresh() override;
+    void menuAfterTouch(Button* button) override;
+
+protected:
+    static constexpr const char* kNormalTab = "fuben_putong_anniu";
+    static constexpr const char* kEliteTab = "fuben_jingying_anniu";
+    static constexpr int kEliteLevel = 9;
+
+    /// A tab has set `FubenView::isEliteFuben`.
+    virtual void onCampaignChosen() = 0;
+
+private:
+    void showTeam();
+};

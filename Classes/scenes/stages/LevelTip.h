@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scenes/stages/LevelFight.h"
+
+/// Shows a level's enemies, drops, cost and tries, and leads to its fight or its sweeps.
+/// Queued pushes wait while it is open.
+class LevelTip : public LevelFight {
+public:
+    static LevelTip* create(const campaign::Level& level, const MapGridPtr& cell)
+    {
+        return engine::create<LevelTip>(level, cell);
+    }
+    using LevelFight::LevelFight;
+
+    bool init() override;
+    void update(float dt) override;
+    void menuAfterTouch(Button* button) override;
+
+private:
+    void showPlace();
+    void showEnemies();
+    void showDailyCosts();
+    void showStoryCosts();
+    void showTickets();
+    void chooseHelper();
+    void leave();
+
+    // In LevelSweep.cpp.
+    void offerSweep(int count);
+    void sweep(int count, bool withDiamonds);
+
+    static constexpr int kSweepTicket = 21;
+    static constexpr int kManySweeps = 10;
+    /// What the gates ask for one fight, whatever the level costs.
+    static constexpr int kLeastStamina = 6;
+
+    bool daily_ = false;
+};
