@@ -15,7 +15,7 @@ constexpr std::size_t kMostConnections = 256;
 } // namespace
 
 Server::Server(const ServerOptions& options)
-    : listListener_(options.listPort), gameListener_(options.gamePort), file_(options.folder),
+    : listListener_(options.listPort), gameListener_(options.gamePort), tiles_(options.tilePort), file_(options.folder),
       world_(*options.clock, file_.load()), features_(world_, gamePort())
 {
 }
@@ -36,6 +36,7 @@ void Server::poll(int waitMilliseconds)
     for (Connection& connection : connections_)
         connection.stream().flush();
     connections_.remove_if([](Connection& connection) { return !connection.stream().isOpen(); });
+    tiles_.poll();
 }
 
 void Server::waitForWork(int milliseconds)
@@ -45,6 +46,7 @@ void Server::waitForWork(int milliseconds)
         const FrameStream& stream = connection.stream();
         watched.push_back({stream.descriptor(), static_cast<short>(stream.hasOutput() ? POLLIN | POLLOUT : POLLIN)});
     }
+    tiles_.watch(watched);
     ::poll(watched.data(), watched.size(), milliseconds);
 }
 

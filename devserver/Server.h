@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Connection.h"
+#include "devserver/tiles/TileService.h"
 #include "devserver/world/SaveFile.h"
 
 #include <list>
@@ -11,13 +12,14 @@ struct ServerOptions {
     /// 0 takes any free port.
     int listPort = 0;
     int gamePort = 0;
+    int tilePort = 0;
     /// Where the accounts are kept; empty keeps them in memory only.
     std::string folder;
     /// Must outlive the server.
     const engine::Clock* clock = &engine::wallClock();
 };
 
-/// The local server: the server list and the game server, on loopback. It has no thread and works only inside `poll`,
+/// The local server: the server list, the game server and the map tiles, on loopback. It has no thread and works only inside `poll`,
 /// so a test can step it between the game's frames.
 class Server {
 public:
@@ -33,6 +35,7 @@ public:
     World& world() { return world_; }
     Features& features() { return features_; }
     Faults& faults() { return faults_; }
+    TileService& tiles() { return tiles_; }
 
     /// Nothing while the client on that port has no connection here.
     std::optional<Traffic> trafficWith(int clientPort);
@@ -50,6 +53,7 @@ private:
 
     Listener listListener_;
     Listener gameListener_;
+    TileService tiles_;
     SaveFile file_;
     World world_;
     Features features_;

@@ -60,7 +60,7 @@ int serveUntilStopped(devserver::Server& server, const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    devserver::ServerOptions options{wire::kServerListPort, wire::kServerListPort + 1};
+    devserver::ServerOptions options{wire::kServerListPort, wire::kServerListPort + 1, wire::kServerListPort + 2};
     std::vector<std::string> command;
 
     CLI::App app("The local server of Roamlings, for development only.");
@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     app.option_defaults()->always_capture_default();
     app.add_option("--list-port", options.listPort, "The server list's port; 0 takes any")->check(port);
     app.add_option("--game-port", options.gamePort, "The game server's port; 0 takes any")->check(port);
+    app.add_option("--tile-port", options.tilePort, "The map tiles' port; 0 takes any")->check(port);
     app.add_option("--accounts", options.folder, "The folder in which the accounts are kept")->required();
     app.add_option("command", command, "After --: a program to start; the server stops when it ends");
     CLI11_PARSE(app, argc, argv);

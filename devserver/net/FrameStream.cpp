@@ -6,8 +6,6 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
-#include <cerrno>
-
 namespace devserver {
 namespace {
 
@@ -31,11 +29,6 @@ void putInteger(std::string& bytes, std::size_t value, int width)
         bytes += static_cast<char>(value >> (8 * byte));
 }
 
-bool wouldBlock(ssize_t result)
-{
-    return result < 0 && (errno == EAGAIN || errno == EINTR);
-}
-
 } // namespace
 
 int FrameStream::peerPort() const
@@ -54,21 +47,14 @@ void FrameStream::close()
 
 void FrameStream::receive()
 {
-    char chunk[16'384];
-    while (isOpen() && input_.size() < kLargestFrame) {
-        const ssize_t received = recv(descriptor(), chunk, sizeof chunk, 0);
-        if (wouldBlock(received))
-            return;
-        if (received <= 0)
-            return socket_.close();
-        input_.append(chunk, received);
-        traffic_.received += received;
-
-        // The client's system holds its next frame back until this one is acknowledged. Left to the usual delay of
-        // 40 ms, that would be many seconds of a test's game time.
-        const int on = 1;
-        setsockopt(descriptor(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
-    }
+    const std::size_t received = socket_.receiveInto(input_, kLargestFrame);
+    traffic_.received += received;
+    if (received == 0 || !isOpen())
+        return;
+    // The client's system holds its next frame back until this one is acknowledged. Left to the usual delay of 40 ms,
+    // that would be many seconds of a test's game time.
+    const int on = 1;
+    setsockopt(descriptor(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
 std::optional<Frame> FrameStream::next()
@@ -105,15 +91,11 @@ void FrameStream::send(const Frame& frame)
 
 void FrameStream::flush()
 {
-    if (!isOpen() || output_.empty())
+    if (!isOpen())
         return;
-    const ssize_t sent = ::send(descriptor(), output_.data(), output_.size(), MSG_NOSIGNAL);
-    if (sent >= 0) {
-        output_.erase(0, sent);
-        traffic_.sent += sent;
-    } else if (!wouldBlock(sent)) {
+    traffic_.sent += socket_.sendFrom(output_);
+    if (!isOpen())
         close();
-    }
 }
 
 } // namespace devserver

@@ -16,12 +16,47 @@ namespace {
 
 constexpr int kOn = 1;
 
+bool wouldBlock(ssize_t result)
+{
+    return result < 0 && (errno == EAGAIN || errno == EINTR);
+}
+
 } // namespace
 
 void Socket::close()
 {
     if (isOpen())
         ::close(std::exchange(descriptor_, -1));
+}
+
+std::size_t Socket::receiveInto(std::string& buffer, std::size_t enough)
+{
+    const std::size_t before = buffer.size();
+    char chunk[16'384];
+    while (isOpen() && buffer.size() < enough) {
+        const ssize_t received = recv(descriptor_, chunk, sizeof chunk, 0);
+        if (wouldBlock(received))
+            break;
+        if (received > 0)
+            buffer.append(chunk, received);
+        else
+            close();
+    }
+    return buffer.size() - before;
+}
+
+std::size_t Socket::sendFrom(std::string& buffer)
+{
+    if (!isOpen() || buffer.empty())
+        return 0;
+    const ssize_t sent = send(descriptor_, buffer.data(), buffer.size(), MSG_NOSIGNAL);
+    if (sent < 0) {
+        if (!wouldBlock(sent))
+            close();
+        return 0;
+    }
+    buffer.erase(0, sent);
+    return sent;
 }
 
 Listener::Listener(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))

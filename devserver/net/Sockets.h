@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 namespace devserver {
@@ -14,6 +15,12 @@ public:
     int descriptor() const { return descriptor_; }
     bool isOpen() const { return descriptor_ >= 0; }
     void close();
+
+    /// Appends what has arrived, until the buffer holds `enough`. Like `sendFrom`, it answers the number of
+    /// bytes, never blocks, and closes a socket that has failed or ended.
+    std::size_t receiveInto(std::string& buffer, std::size_t enough);
+    /// Takes off the buffer's front what could be sent.
+    std::size_t sendFrom(std::string& buffer);
 
 private:
     int descriptor_;

@@ -1,0 +1,279 @@
+#include "map/MapLayer.h"
+
+#include "core/MapCells.h"
+#include "engine/scene/Polygon.h"
+#include "engine/scene/Sprite.h"
+#include "map/MapGrid.h"
+#include "map/MapManager.h"
+#include "map/MapPlayer.h"
+#include "model/GameUser.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTileSide = MapManager::kTileSide;
+constexpr int kCellZ = 1;
+constexpr int kAvatarZ = 2;
+constexpr int kOwnAvatarZ = 3;
+/// From a cell's place to its middle, where an avatar stands.
+constexpr Vec2 kAvatarOffset{84 - 23, 91};
+
+MapManager& manager()
+{
+    return *MapManager::getInstance();
+}
+
+double factor(MapManager::E_MAP_FAT_KIND kind)
+{
+    return manager().getFactorByZoom(kind);
+}
+
+int wholeSteps(float length, float step)
+{
+    return static_cast<int>(std::ceil(length / step));
+}
+
+Vec2 standingPoint(MapLayer::Place place)
+{
+    return MapLayer::convertPos(manager().alggPlace(place), MapLayer::kCellMeasure) + kAvatarOffset;
+}
+
+} // namespace
+
+MapLayer* MapLayer::create(Rect area, Place centre)
+{
+    auto* layer = engine::create<MapLayer>();
+    if (!layer)
+        return nullptr;
+    layer->area_ = area;
+    layer->content_->setPosition(area.center());
+    layer->setScale(manager().scale);
+    layer->setStencil(Polygon::create(
+        {area.origin, {area.right(), area.bottom()}, {area.right(), area.top()}, {area.left(), area.top()}}, kWhite));
+    layer->setCenterPlace(centre, true);
+    layer->listen();
+    return layer;
+}
+
+bool MapLayer::init()
+{
+    if (current_ && manager().mapMode)
+        return false;
+    content_ = Node::create();
+    addChild(content_);
+    current_ = this;
+    return true;
+}
+
+void MapLayer::cleanup()
+{
+    if (current_ == this)
+        current_ = nullptr;
+    ClipNode::cleanup();
+}
+
+void MapLayer::setScale(float scale)
+{
+    content_->setScale(scale);
+    for (const S_MAP_INDEX& avatar : avatars_)
+        avatar.node->setScale(1 / scale);
+}
+
+void MapLayer::followScale()
+{
+    setScale(manager().scale);
+    setCenterPlace(center_place, false);
+}
+
+void MapLayer::setCenterPlace(Place place, bool redraw)
+{
+    if (place.isPlace())
+        center_place = place;
+    else if (!center_place.isPlace() && manager().fix().isPlace())
+        center_place = manager().fix();
+    else if (!center_place.isPlace())
+        manager().placeGet(MapManager::kDefaultPlace.latitude, MapManager::kDefaultPlace.longitude);
+
+    redraw = redraw && !mustWait();
+    if (redraw) {
+        content_->removeAllChildren();
+        tiles_.clear();
+        cells_.clear();
+        avatars_.clear();
+        outdated_ = false;
+    }
+    if (!center_place.isPlace())
+        return;
+    showPlayers();
+    showPics();
+    showGrids();
+    if (redraw)
+        pictures::purgeUnused();
+}
+
+Vec2 MapLayer::convertPos(Place place, Measure measure)
+{
+    const double east = place.longitude - center_place.longitude;
+    const double north = place.latitude - center_place.latitude;
+    if (measure == kTileMeasure)
+        return {east * kTileSide / factor(MapManager::kTileLongitude),
+                north * kTileSide / factor(MapManager::kTileLatitude)};
+    return {east * kCellSpan.width / factor(MapManager::kCellLongitude),
+            north * kCellSpan.height / factor(MapManager::kCellLatitude)};
+}
+
+// Shrunken content has to reach beyond the rectangle to fill it.
+Size MapLayer::coveredSize() const
+{
+    return area_.size * (1 / std::min(content_->scaleX(), 1.0f));
+}
+
+bool MapLayer::isNear(Vec2 position, Size margin) const
+{
+    const Vec2 half = coveredSize().center();
+    return std::abs(position.x) <= half.x + margin.width && std::abs(position.y) <= half.y + margin.height;
+}
+
+bool MapLayer::mustWait()
+{
+    outdated_ |= touching_;
+    return touching_;
+}
+
+Node* MapLayer::nodeAt(const std::vector<S_MAP_INDEX>& entries, Place place)
+{
+    const auto found = std::ranges::find_if(
+        entries, [&](const S_MAP_INDEX& entry) { return GameMapDelegate::placeEqual(entry.place, place); });
+    return found == entries.end() ? nullptr : found->node;
+}
+
+// A square spiral, so that the tiles in the middle take the free download slots.
+void MapLayer::showPics()
+{
+    for (const S_MAP_INDEX& tile : tiles_)
+        tile.node->setPosition(convertPos(tile.place, kTileMeasure));
+
+    const Size covered = coveredSize();
+    const int turns = wholeSteps(std::max(covered.width, covered.height), kTileSide) + 3;
+    Place place = center_place;
+    showPicByPlace(place);
+    for (int length = 1; length <= turns; ++length) {
+        const int direction = length % 2 == 1 ? -1 : 1;
+        for (int step = 0; step < length; ++step) {
+            place.longitude += direction * factor(MapManager::kTileLongitude);
+            showPicByPlace(place);
+        }
+        for (int step = 0; step < length; ++step) {
+            place.latitude += direction * factor(MapManager::kTileLatitude);
+            showPicByPlace(place);
+        }
+    }
+}
+
+bool MapLayer::showPicByPlace(Place place)
+{
+    place = manager().algiPlace(place);
+    const Vec2 position = convertPos(place, kTileMeasure);
+    if (Node* tile = nodeAt(tiles_, place)) {
+        tile->setPosition(position);
+        return true;
+    }
+    if (!isNear(position, {kTileSide / 2, kTileSide / 2}) || mustWait())
+        return false;
+
+    const std::string path = manager().getMapPicDir(place);
+    if (!manager().isTileSound(path)) {
+        manager().startDownMapPic(place, true);
+        return false;
+    }
+    const bool wasCompact = pictures::setCompact(true);
+    Sprite* tile = Sprite::create(pictures::find(path).part({0, 0, kTileSide, kTileSide}));
+    pictures::setCompact(wasCompact);
+    tile->setName("map_tile");
+    tile->setPosition(position);
+    content_->addChild(tile);
+    tiles_.push_back({place, tile});
+    return true;
+}
+
+void MapLayer::showGrids()
+{
+    for (const S_MAP_INDEX& cell : cells_)
+        cell.node->setPosition(convertPos(cell.place, kCellMeasure));
+
+    if (!manager().fillGrid || !manager().zoomShowsCells()) {
+        if (cells_.empty() || mustWait())
+            return;
+        for (const S_MAP_INDEX& cell : cells_)
+            cell.node->removeFromParent();
+        cells_.clear();
+        return;
+    }
+    const Size reach = area_.size * static_cast<float>(manager().getScaleByZoom());
+    const int columns = wholeSteps(reach.width, kCellSpan.width) + 1;
+    const int rows = wholeSteps(reach.height, kCellSpan.height) + 1;
+    for (int column = -columns; column <= columns; ++column) {
+        for (int row = -rows; row <= rows; ++row) {
+            showGridByPlace({center_place.latitude + row * cells::kHalfRow * 2,
+                             center_place.longitude + column * cells::kHalfColumn * 2});
+        }
+    }
+}
+
+bool MapLayer::showGridByPlace(Place place)
+{
+    constexpr Size kMargin{470.4f, 366};
+    place = manager().alggPlace(place);
+    const Vec2 position = convertPos(place, kCellMeasure);
+    Node* cell = nodeAt(cells_, place);
+    if (!cell) {
+        const float shrink = 1.0f / static_cast<float>(manager().getScaleByZoom());
+        if (!isNear(position, kMargin * shrink) || mustWait())
+            return false;
+        cell = MapGrid::create(GameUser::getInstance()->getMapGridData(place));
+        cell->setScale(2 * shrink);
+        content_->addChild(cell, kCellZ);
+        cells_.push_back({place, cell});
+    }
+    cell->setPosition(position);
+    return true;
+}
+
+void MapLayer::showPlayers()
+{
+    const float scale = content_->scaleX();
+    const Place window{area_.size.height * factor(MapManager::kTileLatitude) / scale / kTileSide,
+                       area_.size.width * factor(MapManager::kTileLongitude) / scale / kTileSide};
+    std::vector<PlayerPtr> players;
+    GameUser::getInstance()->getPlayerListByArea(players, center_place, true, window);
+
+    const Vec2 outOfSight = Vec2{area_.size.width, area_.size.height} + kAvatarOffset;
+    for (const S_MAP_INDEX& avatar : avatars_) {
+        const auto listed = std::ranges::find_if(
+            players, [&](const PlayerPtr& player) { return GameMapDelegate::placeEqual(player->place, avatar.place); });
+        const bool found = listed != players.end();
+        if (found)
+            players.erase(listed);
+        avatar.node->setPosition(found && !manager().mapMode ? standingPoint(avatar.place) : outOfSight);
+    }
+
+    if (manager().mapMode || players.empty() || mustWait())
+        return;
+    for (const PlayerPtr& player : players) {
+        MapPlayer* avatar = MapPlayer::create(player);
+        avatar->setPosition(standingPoint(player->place));
+        avatar->setScale(1 / scale);
+        content_->addChild(avatar, player->relation == UserPlayer::kSelf ? kOwnAvatarZ : kAvatarZ);
+        avatars_.push_back({player->place, avatar});
+    }
+}
+
+void MapLayer::convertIdList(std::vector<std::string>& ids) const
+{
+    for (const S_MAP_INDEX& cell : cells_)
+        ids.push_back(GameMapDelegate::convertPlaceToId(cell.place));
+}
