@@ -24,6 +24,10 @@ constexpr int kGatherLimit = 5;
 constexpr int kArenaTries = 5;
 constexpr int kLevelUpStamina = 20;
 
+/// The items that gathering and map raids use up.
+constexpr int kWateringCan = 81;
+constexpr int kHorn = 82;
+
 /// No balance or stack grows beyond this.
 constexpr int kLargestAmount = 999'999'999;
 

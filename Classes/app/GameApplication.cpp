@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/BattleWiring.h"
+#include "app/MapWiring.h"
 #include "app/ModelWiring.h"
 #include "app/ScreenWiring.h"
 #include "core/GameStr.h"
@@ -53,6 +54,7 @@ bool GameApplication::launch()
     connectModel();
     connectBattle();
     connectScreens();
+    connectMap();
 
     TDCCGameAnalytics::onStart(settings().analyticsId, kLabel);
     frame.setFrameInterval(kFrameInterval);

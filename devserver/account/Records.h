@@ -98,14 +98,18 @@ struct MapCell {
     /// Both 0 unless it is gathering, or has a harvest that waits.
     std::time_t gatherStart = 0;
     std::time_t gatherEnd = 0;
-    SAVED_FIELDS(id, visitedAt, landType, mapType, gatherType, raidName, raidIcon, raidId, gatherStart, gatherEnd)
+    int gatherLevel = 0;
+    SAVED_FIELDS(id, visitedAt, landType, mapType, gatherType, raidName, raidIcon, raidId, gatherStart, gatherEnd,
+                 gatherLevel)
 };
 
 struct MapState {
     std::vector<MapCell> cells;
     Refill visits;
     Refill gathers;
-    SAVED_FIELDS(cells, visits, gathers)
+    /// The cell where the player's phone is; empty from each entry into the game until its first visit.
+    std::string standingOn;
+    SAVED_FIELDS(cells, visits, gathers, standingOn)
 };
 
 struct DrawState {

@@ -1,5 +1,6 @@
 #include "scenes/worldmap/Exploreing_info.h"
 
+#include "scenes/FightScene/FightScene.h"
 #include "scenes/worldmap/MapRules.h"
 #include "ui/Screen.h"
 #include "ui/faces/GoldFace.h"
@@ -92,12 +93,10 @@ void Exploreing_info::challenge(int difficulty)
         return;
     }
     clientall request;
-    request.mutable_req_mapraid_fight()->mutable_map_id()->set_id(cellId_);
+    request.mutable_req_mapraid_fight()->set_map_id(cellId_);
     request.mutable_req_mapraid_fight()->set_level(difficulty);
     send(clientall::MSG_REQ_MAPRAID_FIGHT, request, [cellId = cellId_, dialog = WeakPtr(this)](const clientall& reply) {
-        if (!accepted(reply, clientall::MSG_REQ_MAPRAID_FIGHT))
-            return;
-        if (dialog)
+        if (FightScene::start(reply, {.mapId = cellId}) && dialog)
             dialog->close();
     });
     user.guideTapped();
