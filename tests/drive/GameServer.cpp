@@ -1,5 +1,6 @@
 #include "tests/drive/GameServer.h"
 
+#include "engine/http/HttpClient.h"
 #include "net/GameMsg.h"
 #include "net/TCPSocket.h"
 #include "net/TCPSocketManager.h"
@@ -63,7 +64,9 @@ GameServer::GameServer(Driver& driver)
     if (other.empty()) {
         local_.emplace(devserver::ServerOptions{.clock = &driver.sandbox().clock()});
         settings().serverListPort = local_->listPort();
+        settings().mapService = fmt::format("http://127.0.0.1:{}", local_->tiles().port());
         driver.beforeEachFrame([this] { keepInStep(); });
+        driver.beforeEachFrame([this] { deliverTiles(); });
     } else if (settings().setServerList(other)) {
         driver.beforeEachFrame(waitForOtherServer);
     } else {
@@ -84,6 +87,15 @@ devserver::Player GameServer::player()
     if (!found)
         throw Failure("the account '{}' has no role", nickname);
     return *found;
+}
+
+// The client's own time-out ends this wait at the latest.
+void GameServer::deliverTiles()
+{
+    while (engine::http().pendingCount() > 0 && local_->tiles().fault != devserver::TileService::Fault::Silent) {
+        local_->tiles().poll();
+        engine::http().poll();
+    }
 }
 
 // Game time stands still until nothing is under way in either direction, or the game can see that the line is closed.

@@ -22,6 +22,7 @@ public:
 
 private:
     void keepInStep();
+    void deliverTiles();
 
     std::optional<devserver::Server> local_;
 };

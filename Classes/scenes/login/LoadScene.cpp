@@ -40,6 +40,15 @@ constexpr Preload kPreloads[] = {
     {12, GameSys::getAniResDir, "effect/petAtk03.plist"},
     {13, GameSys::getImageResDir, "openEggView.plist"},
     {15, GameSys::getImageResDir, "Chat_Friend.plist"},
+    {7, GameSys::getImageResDir, "MapView.plist"},
+    {8, GameSys::getImageResDir, "MapPlayer.plist"},
+    {11, GameSys::getAniResDir, "map/Hotpoint.ExportJson"},
+    {11, GameSys::getAniResDir, "map/kaicai.ExportJson"},
+    {11, GameSys::getAniResDir, "map/rareMonster.ExportJson"},
+    {11, GameSys::getAniResDir, "map/zhongzhi.ExportJson"},
+    {5, GameSys::getImageResDir, "PopUpView.plist"},    {6, GameSys::getImageResDir, "FarmView.plist"},
+    {10, GameSys::getAniResDir, "loading.plist"},       {10, GameSys::getAniResDir, "loading.ExportJson"},
+    {13, GameSys::getImageResDir, "openEggView.plist"}, {15, GameSys::getImageResDir, "Chat_Friend.plist"},
 };
 // clang-format on
 

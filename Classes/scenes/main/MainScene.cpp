@@ -1,6 +1,8 @@
 #include "scenes/main/MainScene.h"
 
 #include "engine/base/Log.h"
+#include "map/GameMap.h"
+#include "map/MapManager.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainBottom.h"
 #include "scenes/main/MainMenu.h"
@@ -56,6 +58,7 @@ bool MainScene::init()
     addChild(top_, kViewZ, kTopTag);
     addChild(bottom_, kViewZ, kBottomTag);
     addChild(menu_, kViewZ, kMenuTag);
+    GameMap::getInstance()->getLocalPlace(this, true);
     return true;
 }
 
@@ -74,6 +77,7 @@ void MainScene::onExit()
 void MainScene::cleanup()
 {
     GameScene::cleanup();
+    MapManager::getInstance()->forget(this);
     live = nullptr;
     show_push_info = false;
 }
@@ -166,6 +170,8 @@ void MainScene::showNextPush()
 
 void MainScene::getPlaceRet(S_Map_Place place)
 {
+    if (!place.isPlace())
+        return;
     clientall chat;
     chat.mutable_req_enterlocalchatroom()->set_chatroom_id(convertPlaceToChartroom(place));
     if (!send(clientall::MSG_REQ_ENTERLOCALCHATROOM, chat))

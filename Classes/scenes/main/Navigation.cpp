@@ -1,5 +1,6 @@
 #include "scenes/main/Navigation.h"
 
+#include "map/GameMap.h"
 #include "scenes/main/MainBottom.h"
 #include "scenes/main/MainMenu.h"
 #include "scenes/main/MainTop.h"
@@ -67,8 +68,11 @@ void Navigator::alone(GameView* view, int tag) const
     scene.pushView(view, tag);
 }
 
+// Unlike a view that is popped, a map that is only covered would keep its layer.
 void Navigator::over(GameView* view) const
 {
+    if (view && name != "_jump_map")
+        GameMap::getInstance()->mapHide();
     scene.pushView(view);
 }
 

@@ -1,5 +1,7 @@
 // What each button, link and queued push of the main scene opens. Level gates and highlights are in Navigation.cpp.
 
+#include "map/GameMap.h"
+#include "map/MapLayer.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainChat.h"
 #include "scenes/main/Navigation.h"
@@ -7,6 +9,7 @@
 #include "scenes/pets/PetView.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/RiftView.h"
+#include "scenes/worldmap/MapView.h"
 #include "ui/Screen.h"
 #include "ui/dialogs/NewPlayerGiftTip.h"
 #include "ui/dialogs/NoticeDlg.h"
@@ -26,7 +29,27 @@ void showMapCharacter(int number)
         screenLinks().showProfile(character);
 }
 
+// A map that is on show stays as it is; one that another view covers must not keep a new one from opening.
+MapView* newMap(Go go)
+{
+    if (const MapLayer* layer = MapLayer::getCurLayer(); layer && !layer->isShown())
+        GameMap::getInstance()->mapHide();
+    return MapView::create(go.scene.viewHeight, go.scene.viewOrigin, kMapExploreGrid);
+}
+
+void flipMapMode(Go)
+{
+    GameMap& map = *GameMap::getInstance();
+    map.setMapMode(!map.getMapMode());
+    map.setFillPlayer(!map.getFillPlayer());
+}
+
 constexpr Route kButtons[] = {
+    {"menu_map", [](Go go) { go.alone(newMap(go)); }},
+    {"_jump_map", [](Go go) { go.alone(newMap(go)); }},
+    {"butten_change", flipMapMode},
+    {"butten_change_0", flipMapMode},
+    {"map_my_point", [](Go) { GameMap::getInstance()->mapToLocal(); }},
     {"menu_back", [](Go go) { go.scene.popView(); }},
     {"tili_up", [](Go) { StaminaTip::show(); }},
     {"top_gold_up", [](Go) { BuyGoldTip::show(); }},
@@ -42,6 +65,7 @@ constexpr Route kButtons[] = {
 };
 
 constexpr Route kLinks[] = {
+    {"_jump_map", [](Go go) { go.over(newMap(go)); }},
     {"menu_back", [](Go go) { go.scene.popView(); }},
     {"_jump_watch", [](Go go) { go.over(PetView::create()); }},
     {"_jump_feed", [](Go) { PetView::change_view(PetView::kFeeding); }},

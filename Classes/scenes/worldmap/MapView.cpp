@@ -83,9 +83,6 @@ MapView* MapView::create(float freeHeight, Vec2 origin, _E_MAPVIEW_TYPE mode)
         return nullptr;
 
     const bool exploring = mode == kMapExploreGrid;
-    gameMap().setMapMode(exploring);
-    gameMap().setFillPlayer(!exploring);
-    gameMap().setFillGrid(exploring);
     for (const char* name : {"kaicai_count", "map_shoulieqingbao_point", "shuihu_tubiao", "haojiao_tubiao"})
         fill::visible(view->rootWidget, name, exploring);
     if (exploring)
@@ -120,14 +117,24 @@ bool MapView::addLayer()
         return false;
     frame->addChild(layer_, 1);
     gameMap().framePosition = frame->toWorld({});
+
+    const bool exploring = mode_ == kMapExploreGrid;
+    gameMap().setMapMode(exploring);
+    gameMap().setFillPlayer(!exploring);
+    gameMap().setFillGrid(exploring);
+    if (exploring)
+        showSwitchPair("butten_change", true);
     return true;
 }
 
-// A screen that was opened over this one by a link has taken the layer away.
+// A screen that was opened over this one by a link has taken the layer away, or brought its own.
 void MapView::refresh()
 {
-    if (!layer_)
-        addLayer();
+    if (layer_ && layer_ == MapLayer::getCurLayer())
+        return;
+    if (layer_)
+        layer_->removeFromParent();
+    addLayer();
 }
 
 void MapView::onEnter()
@@ -218,17 +225,17 @@ void MapView::askForVisitors()
 void MapView::menuAfterTouch(Button* button)
 {
     if (const auto on = button ? switchOf(button->name()) : std::nullopt)
-        showSwitchPair(*button, *on);
+        showSwitchPair(button->name(), *on);
     else
         GameView::menuAfterTouch(button);
 }
 
 // Of the two buttons, the plain name shows while the switch is on, and the one with "_0" while it is off.
-void MapView::showSwitchPair(Widget& button, bool on)
+void MapView::showSwitchPair(const std::string& button, bool on)
 {
-    const std::string name = button.name().substr(0, button.name().find("_0"));
+    const std::string name = button.substr(0, button.find("_0"));
     for (const auto& [twin, shown] : {std::pair{name, on}, std::pair{name + "_0", !on}}) {
-        if (auto* widget = button.parent()->childByName<Widget>(twin)) {
+        if (Widget* widget = widgetAt(rootWidget, twin)) {
             widget->setEnabled(shown);
             widget->setVisible(shown);
         }

@@ -47,7 +47,7 @@ private:
     bool addLayer();
     void showExploreBar();
     void askForVisitors();
-    void showSwitchPair(Widget& button, bool on);
+    void showSwitchPair(const std::string& button, bool on);
     void openHunt();
     void harvestAll();
 
