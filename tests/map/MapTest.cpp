@@ -1,0 +1,228 @@
+#include "devserver/tiles/TileService.h"
+#include "devserver/tiles/Town.h"
+#include "engine/base/Files.h"
+#include "engine/gfx/Image.h"
+#include "engine/http/HttpClient.h"
+#include "map/GameMap.h"
+#include "map/MapGrid.h"
+#include "map/MapLayer.h"
+#include "map/MapManager.h"
+#include "model/GameUser.h"
+#include "platform/Settings.h"
+#include "tests/support/Frames.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+using devserver::TileService;
+using engine::Vec2;
+using Place = GameMapDelegate::S_Map_Place;
+
+constexpr Place kHome = MapManager::kDefaultPlace;
+
+struct Owner : GameMapDelegate {
+    void getPlaceRet(Place place) override { fixes.push_back(place); }
+    void getMapRet(bool) override {}
+
+    std::vector<Place> fixes;
+};
+
+class Map : public testing::Test {
+protected:
+    Map()
+    {
+        settings().mapService = "http://127.0.0.1:" + std::to_string(service.port());
+        // The layer would otherwise ask a game server for roaming players.
+        GameUser::getInstance()->roam_request_pending = true;
+    }
+
+    Place tile(int number) const
+    {
+        return manager.algiPlace(
+            {kHome.latitude + number * manager.getFactorByZoom(MapManager::kTileLatitude), kHome.longitude});
+    }
+
+    std::string fileOf(Place place) const { return manager.getMapPicDir(place); }
+
+    void serve()
+    {
+        while (engine::http().pendingCount() > 0) {
+            service.poll();
+            engine::http().poll();
+        }
+    }
+
+    MapLayer* show(Vec2 origin)
+    {
+        engine::Node* frame = engine::Node::create();
+        frame->setPosition(origin);
+        runEmptyScene()->addChild(frame);
+        MapLayer* layer = map.mapShow({0, 0, 506, 970}, nullptr);
+        frame->addChild(layer);
+        map.framePosition = origin;
+        return layer;
+    }
+
+    TileService service{0};
+    MapManager& manager = *MapManager::getInstance();
+    GameMap& map = *GameMap::getInstance();
+};
+
+TEST_F(Map, ATilesOwnPlaceSnapsToThatTile)
+{
+    for (int step = 0; step < 2000; ++step) {
+        const Place snapped = manager.algiPlace({0.001 + step * 0.0417, 0.001 + step * 0.0873});
+        ASSERT_TRUE(GameMapDelegate::placeEqual(manager.algiPlace(snapped), snapped)) << step;
+    }
+}
+
+TEST_F(Map, EightTilesRunAndTheOthersWaitFrontFirst)
+{
+    for (int number = 0; number < 9; ++number)
+        manager.startDownMapPic(tile(number), false);
+    manager.startDownMapPic(tile(9), true);
+    manager.startDownMapPic(tile(3), true);
+    manager.startDownMapPic(tile(8), true);
+    EXPECT_EQ(manager.runningCount(), 8u);
+    ASSERT_EQ(manager.waitingTiles().size(), 2u);
+    EXPECT_TRUE(GameMapDelegate::placeEqual(manager.waitingTiles().front(), tile(9)));
+
+    serve();
+    EXPECT_EQ(service.asked.size(), 10u);
+    EXPECT_THAT(service.asked,
+                testing::Contains("/staticimage?center=121.4872050,31.2445000&width=256&height=274&zoom=17&copyright=1"));
+    EXPECT_THAT(fileOf(kHome), testing::ContainsRegex("maps/17/31244[0-9]{4}_121487[0-9]{4}.png$"));
+    EXPECT_EQ(engine::Image::measure(fileOf(tile(9))), engine::Size(256, 274));
+}
+
+TEST_F(Map, AFailingTileIsTriedAFewTimesAndLeavesNoFile)
+{
+    service.fault = TileService::Fault::Garbage;
+    for (int second = 0; second < 20; ++second) {
+        manager.startDownMapPic(kHome, true);
+        serve();
+        stepSeconds(1);
+    }
+    EXPECT_EQ(service.asked.size(), 4u);
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(fileOf(kHome)).parent_path()));
+
+    // Failures must not stall the tiles that wait behind them.
+    service.fault = TileService::Fault::Down;
+    for (int number = 1; number < 12; ++number)
+        manager.startDownMapPic(tile(number), false);
+    serve();
+    EXPECT_TRUE(manager.waitingTiles().empty());
+    service.fault = TileService::Fault::None;
+    stepSeconds(1.1);
+    serve();
+    EXPECT_TRUE(engine::files::exists(fileOf(tile(11))));
+}
+
+TEST_F(Map, ADamagedCacheFileIsReplacedAndASoundOneIsKept)
+{
+    engine::files::write(fileOf(tile(0)), devserver::drawTown({kHome, 255, 274, 17}));
+    engine::files::write(fileOf(tile(1)), "no picture");
+    const std::string sound = devserver::drawTown({kHome, 256, 256, 17});
+    engine::files::write(fileOf(tile(-1)), sound);
+    show({});
+    serve();
+    EXPECT_EQ(engine::Image::measure(fileOf(tile(0))), engine::Size(256, 274));
+    EXPECT_EQ(engine::Image::measure(fileOf(tile(1))), engine::Size(256, 274));
+    EXPECT_EQ(engine::files::read(fileOf(tile(-1))), sound);
+}
+
+TEST_F(Map, NeighbouringTilesFitTogether)
+{
+    manager.startDownMapPic(tile(0), false);
+    manager.startDownMapPic(tile(1), false);
+    serve();
+    const auto south = engine::Image::load(fileOf(tile(0)));
+    const auto north = engine::Image::load(fileOf(tile(1)));
+    ASSERT_TRUE(south && north);
+    int differing = 0;
+    for (int y = 0; y < 274 - 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            differing += std::abs(south->at(x, y).g - north->at(x, y + 256).g) > 16;
+    EXPECT_LT(differing, 10);
+}
+
+TEST_F(Map, EveryOwnerHearsOfTheFixOnceUnlessItHasGone)
+{
+    Owner dead, first, refused, later;
+    EXPECT_TRUE(manager.reqLocalPlace(&dead));
+    manager.forget(&dead);
+    EXPECT_FALSE(map.getLocalPlace(&first, true).isPlace());
+    EXPECT_FALSE(manager.reqLocalPlace(&refused));
+    stepFrames(2);
+    EXPECT_EQ(first.fixes.size(), 1u);
+    EXPECT_TRUE(dead.fixes.empty() && refused.fixes.empty());
+
+    GameUser::destroyInstance();
+    const GameUser& user = *GameUser::getInstance();
+    map.getLocalPlace(&later, true);
+    stepFrames(2);
+    EXPECT_EQ(later.fixes.size(), 1u);
+    EXPECT_TRUE(user.place_fixed && GameMapDelegate::placeEqual(user.self_place, kHome));
+}
+
+TEST_F(Map, WithoutAFixTheMapOpensOnTheDefaultPlaceAndOnlyItsOwnEndUnsetsIt)
+{
+    manager.placeGet(-33.9, 151.2);
+    MapLayer* first = show({});
+    EXPECT_TRUE(GameMapDelegate::placeEqual(map.getLocalPlace(nullptr, false), kHome));
+    EXPECT_EQ(map.mapShow({0, 0, 506, 970}, nullptr), nullptr);
+
+    map.setMapMode(false);
+    const MapLayer* second = map.mapShow({0, 0, 506, 970}, nullptr);
+    first->removeFromParent();
+    EXPECT_EQ(MapLayer::getCurLayer(), second);
+}
+
+TEST_F(Map, TapsFindTheHexagonUnderThemAcrossTheWholeFrame)
+{
+    const engine::Rect frame{132, 110, 506, 970};
+    MapLayer* layer = show(frame.origin);
+    for (const float scale : {0.8f, 1.3f, 2.0f}) {
+        layer->setScale(scale);
+        for (float x = frame.left() + 1; x < frame.right(); x += 36) {
+            for (float y = frame.bottom() + 1; y < frame.top(); y += 44) {
+                MapGrid* cell = layer->converGrid({x, y});
+                ASSERT_TRUE(cell && cell->findByName("map_plan")->worldBox().contains({x, y})) << x << ' ' << y;
+            }
+        }
+    }
+    EXPECT_EQ(layer->converGrid({frame.left() - 2, 500}), nullptr);
+}
+
+TEST_F(Map, NothingIsMadeOrRemovedUnderAFingerAndOnlyAStillOneTaps)
+{
+    int taps = 0;
+    MapGrid::onTapped = [&](const MapGridPtr&) { ++taps; };
+    MapLayer* layer = show({});
+    const auto finger = [](Vec2 from, Vec2 to) { return engine::Touches{{0, to, from, from}}; };
+    const std::vector<std::string> before = map.getCurShowList();
+
+    layer->onTouchesBegan(finger({250, 100}, {250, 100}));
+    layer->onTouchesMoved(finger({250, 100}, {250, 700}));
+    map.setFillGrid(false);
+    map.setFillGrid(true);
+    serve();
+    EXPECT_EQ(map.getCurShowList(), before);
+    EXPECT_EQ(layer->findByName("map_tile"), nullptr);
+    layer->onTouchesEnded(finger({250, 700}, {250, 700}));
+    EXPECT_NE(map.getCurShowList(), before);
+    EXPECT_NE(layer->findByName("map_tile"), nullptr);
+    EXPECT_EQ(taps, 0);
+
+    layer->onTouchesBegan(finger({250, 100}, {250, 100}));
+    layer->onTouchesMoved(finger({250, 100}, {253, 103}));
+    layer->onTouchesEnded(finger({253, 103}, {253, 103}));
+    layer->onTouchesBegan(finger({250, 100}, {250, 100}));
+    layer->onTouchesCancelled(finger({250, 100}, {250, 100}));
+    EXPECT_EQ(taps, 1);
+}
+
+} // namespace
