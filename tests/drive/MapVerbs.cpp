@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 #include "tests/drive/GameServer.h"
+#include "tests/drive/Screen.h"
 
 namespace drive {
 namespace {
@@ -21,7 +22,23 @@ void tiles(Driver& driver, const Command& command)
     driver.state<GameServer>().local().tiles().fault = found->second;
 }
 
+// A cell claims no touch: the map layer works out which one a tap means.
+void cell(Driver& driver, const Command& command)
+{
+    engine::Vec2 place;
+    driver.waitFor([&]() -> std::string {
+        const engine::Node* hexagon = screen::front(command.word(0) + "/map_plan");
+        if (!hexagon)
+            return "that cell is not on the map";
+        place = hexagon->worldBox().center();
+        const engine::Node* cover = screen::touchableAt(place);
+        return cover ? "that cell is covered by " + screen::describe(*cover) : "";
+    });
+    driver.run(fmt::format("tap {} {}", place.x, place.y));
+}
+
 const Verbs verbs{
+    {"cell ID", cell},
     {"location LAT,LON", location},
     {"tiles ok | down | silent | garbage", tiles},
 };
