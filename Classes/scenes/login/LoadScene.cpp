@@ -46,9 +46,6 @@ constexpr Preload kPreloads[] = {
     {11, GameSys::getAniResDir, "map/kaicai.ExportJson"},
     {11, GameSys::getAniResDir, "map/rareMonster.ExportJson"},
     {11, GameSys::getAniResDir, "map/zhongzhi.ExportJson"},
-    {5, GameSys::getImageResDir, "PopUpView.plist"},    {6, GameSys::getImageResDir, "FarmView.plist"},
-    {10, GameSys::getAniResDir, "loading.plist"},       {10, GameSys::getAniResDir, "loading.ExportJson"},
-    {13, GameSys::getImageResDir, "openEggView.plist"}, {15, GameSys::getImageResDir, "Chat_Friend.plist"},
 };
 // clang-format on
 

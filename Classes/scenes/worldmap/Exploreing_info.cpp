@@ -54,7 +54,8 @@ bool Exploreing_info::init()
     loadDimmed("map/expore_tips_tansuo.ExportJson");
     Widget* panel = widgetAt(rootWidget, "feedsuccess_bg");
     fill::holder(panel, "pet_face", PetFace::create(raid_.explore_icon));
-    fill::picture(panel, "land_picture", GameData::getElementStage(row_.Background));
+    if (const auto* monster = GameData::getInstance()->getPetData(raid_.explore_icon))
+        fill::picture(panel, "land_picture", GameData::getElementStage(monster->type));
     fill::text(panel, "guanka_name", raid_.explore_name);
     fill::number(panel, "tili_num", kStaminaCost);
     fill::number(panel, "tiaozhan_num", row_.LV_LIMIT);
