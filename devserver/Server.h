@@ -19,8 +19,8 @@ struct ServerOptions {
     const engine::Clock* clock = &engine::wallClock();
 };
 
-/// The local server: the server list, the game server and the map tiles, on loopback. It has no thread and works only inside `poll`,
-/// so a test can step it between the game's frames.
+/// The local server: the server list, the game server and the map tiles, on loopback. It has no thread and works only
+/// inside `poll`, so a test can step it between the game's frames.
 class Server {
 public:
     /// Throws std::runtime_error when a port cannot be had or the saved accounts cannot be read.

@@ -25,8 +25,8 @@ MapDownLoader* MapDownLoader::getDownloader(Place& place, int zoom)
     std::string path = MapManager::getInstance()->getMapPicDir(place, zoom);
     auto* loader = engine::create<MapDownLoader>(place, std::move(path));
     const std::string address =
-        fmt::format("{}/staticimage?center={:.7f},{:.7f}&width={}&height={}&zoom={}&copyright=1",
-                    settings().mapService, place.longitude, place.latitude, MapManager::kTileSide, kAskedHeight, zoom);
+        fmt::format("{}/staticimage?center={:.7f},{:.7f}&width={}&height={}&zoom={}&copyright=1", settings().mapService,
+                    place.longitude, place.latitude, MapManager::kTileSide, kAskedHeight, zoom);
     engine::http().post(address, "", engine::whileAlive(loader, &MapDownLoader::mapResp));
     return loader;
 }

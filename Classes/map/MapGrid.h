@@ -3,8 +3,8 @@
 #include "model/Records.h"
 #include "ui/EngineNames.h"
 
-/// One cell on the map layer: its hexagon, and on it what it holds or the bubble of its gathering. These are chosen when
-/// it is built, so a changed record shows after the next re-lay. The node is named by the cell's id.
+/// One cell on the map layer: its hexagon, and on it what it holds or the bubble of its gathering. These are chosen
+/// when it is built, so a changed record shows after the next re-lay. The node is named by the cell's id.
 class MapGrid : public engine::Layer {
 public:
     /// Without a record the cell is bare.

@@ -115,9 +115,9 @@ MapGrid* MapLayer::converGrid(Vec2 point) const
         return nullptr;
 
     const Vec2 offset = fromCentre(point) / content_->scaleX();
-    const Place place{
-        center_place.latitude + offset.y / kCellSpan.height * manager.getFactorByZoom(MapManager::kCellLatitude),
-        center_place.longitude + offset.x / kCellSpan.width * manager.getFactorByZoom(MapManager::kCellLongitude) +
-            kOverhang};
+    const Place place{center_place.latitude +
+                          offset.y / kCellSpan.height * manager.getFactorByZoom(MapManager::kCellLatitude),
+                      center_place.longitude +
+                          offset.x / kCellSpan.width * manager.getFactorByZoom(MapManager::kCellLongitude) + kOverhang};
     return static_cast<MapGrid*>(nodeAt(cells_, manager.alggPlace(place)));
 }

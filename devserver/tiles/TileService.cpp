@@ -41,7 +41,8 @@ void TileService::watch(std::vector<pollfd>& watched) const
 {
     watched.push_back({listener_.descriptor(), POLLIN});
     for (const Exchange& exchange : exchanges_)
-        watched.push_back({exchange.socket.descriptor(), static_cast<short>(exchange.answer.empty() ? POLLIN : POLLOUT)});
+        watched.push_back(
+            {exchange.socket.descriptor(), static_cast<short>(exchange.answer.empty() ? POLLIN : POLLOUT)});
 }
 
 void TileService::poll()

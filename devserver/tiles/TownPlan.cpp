@@ -69,7 +69,8 @@ std::vector<Block> blocksIn(Point topLeft, Point bottomRight)
 {
     constexpr double kReach = 20;
     const auto steps = [](Point point, Point step) {
-        return static_cast<int>(std::floor((point.x * step.x + point.y * step.y) / (step.x * step.x + step.y * step.y)));
+        return static_cast<int>(
+            std::floor((point.x * step.x + point.y * step.y) / (step.x * step.x + step.y * step.y)));
     };
     std::vector<Block> blocks;
     for (int row = steps(topLeft, kAcross) - 1; row <= steps(bottomRight, kAcross) + 1; ++row) {

@@ -92,8 +92,9 @@ TEST_F(Map, EightTilesRunAndTheOthersWaitFrontFirst)
 
     serve();
     EXPECT_EQ(service.asked.size(), 10u);
-    EXPECT_THAT(service.asked,
-                testing::Contains("/staticimage?center=121.4872050,31.2445000&width=256&height=274&zoom=17&copyright=1"));
+    EXPECT_THAT(
+        service.asked,
+        testing::Contains("/staticimage?center=121.4872050,31.2445000&width=256&height=274&zoom=17&copyright=1"));
     EXPECT_THAT(fileOf(kHome), testing::ContainsRegex("maps/17/31244[0-9]{4}_121487[0-9]{4}.png$"));
     EXPECT_EQ(engine::Image::measure(fileOf(tile(9))), engine::Size(256, 274));
 }

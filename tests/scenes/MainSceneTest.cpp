@@ -119,8 +119,9 @@ TEST_F(MainSceneTest, APushWithoutADialogHoldsUpNoOther)
 
 TEST_F(MainSceneTest, ThePrivacySwitchKeepsTheExactPlaceFromTheServer)
 {
+    // The scene has reported its first fix already; one that is no place is not reported at all.
+    scene().getPlaceRet({});
     const GameMapDelegate::S_Map_Place place{31.25, 121.5};
-    scene().getPlaceRet(place);
     GameData::getInstance()->optionVisitMap = 1;
     scene().getPlaceRet(place);
     ASSERT_TRUE(peer.accept());

@@ -29,8 +29,8 @@ void OwnerDlg::initWithData(const MapGridPtr& cell)
     fill::picture(rootWidget, "exploreare_bg/stage02_bg_image", GameData::getElementStage(cell->type));
 
     word_ = gatherWord(cell->gather_type);
-    const std::string other = gatherWord(cell->gather_type == UserMapGrid::kPlanting ? UserMapGrid::kMining
-                                                                                      : UserMapGrid::kPlanting);
+    const std::string other =
+        gatherWord(cell->gather_type == UserMapGrid::kPlanting ? UserMapGrid::kMining : UserMapGrid::kPlanting);
     gatherFrame_ = widgetAt(rootWidget, "exp_frameinfo_bg/zhongzhi_frame");
     for (const std::string& name : {"Button_" + other, "icon_" + other, other + "_text"})
         fill::visible(gatherFrame_, name, false);
@@ -124,7 +124,8 @@ void OwnerDlg::showVisitors()
     roll->removeAllChildren();
     float width = 0;
     for (std::size_t index = 0; index < std::min(visitors_.size(), kMostFaces + 1); ++index) {
-        PlayerFace* face = index < kMostFaces ? PlayerFace::create(visitors_[index]) : PlayerFace::create(nullptr, cell_);
+        PlayerFace* face =
+            index < kMostFaces ? PlayerFace::create(visitors_[index]) : PlayerFace::create(nullptr, cell_);
         if (!face)
             continue;
         face->setPosition({width, 0});

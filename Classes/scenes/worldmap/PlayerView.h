@@ -12,7 +12,9 @@ public:
         return engine::create<PlayerView>(cell, players);
     }
 
-    PlayerView(MapGridPtr cell, std::vector<PlayerPtr> players) : cell_(std::move(cell)), players_(std::move(players)) {}
+    PlayerView(MapGridPtr cell, std::vector<PlayerPtr> players) : cell_(std::move(cell)), players_(std::move(players))
+    {
+    }
 
     bool init() override;
     void onEnter() override;
