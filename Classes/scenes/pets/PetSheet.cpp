@@ -81,6 +81,9 @@ void PetSheet::showSkills()
     auto* scroll = widgetAt<ScrollArea>(panel, "skillScroll");
     if (!scroll || !skills)
         return;
+    // On a tall screen the room that the list does not need goes to the pet.
+    const float unused = std::max(scroll->size().height - skills->size().height, 0.f);
+    panel->setSize({panel->size().width, panel->size().height - unused});
     scroll->setInnerSize(skills->size());
     skills->setPosition({0, scroll->innerSize().height - skills->size().height});
     scroll->addChild(skills);
