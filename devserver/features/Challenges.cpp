@@ -40,7 +40,7 @@ void fightDailyRaid(Request& request)
     setOut(
         request,
         {GameTables::FightDailyRaid, *encounter, level->Nedd_point, asked.assist_playerid(), {.onSettled = onSettled}},
-        *request.reply.mutable_ret_dailyraid_fight()->mutable_fightinfos());
+        *request.reply.mutable_ret_dailyraid_fight());
 }
 
 void fightRift(Request& request)
@@ -63,7 +63,7 @@ void fightRift(Request& request)
     };
     setOut(request,
            {GameTables::FightRift, *encounter, row->Nedd_point, asked.assist_playerid(), {.onSettled = onSettled}},
-           *request.reply.mutable_ret_rift_fight()->mutable_fightinfos());
+           *request.reply.mutable_ret_rift_fight());
 }
 
 bool isTowerOpen(const World& world, int tower)
@@ -91,7 +91,7 @@ void fightTower(Request& request)
     };
     if (setOut(request,
                {GameTables::FightTower, *encounter, row->Nedd_point, asked.assist_playerid(), {.onSettled = onSettled}},
-               *request.reply.mutable_ret_active_fight()->mutable_fightinfos()))
+               *request.reply.mutable_ret_active_fight()))
         ++tries.used;
 }
 

@@ -109,7 +109,7 @@ void fight(Request& request)
         return request.refuse(kNoTriesLeft);
     setOut(request,
            {GameTables::FightStory, *encounter, level->Nedd_point, asked.assist_playerid(), stakesOf(player, *level)},
-           *request.reply.mutable_ret_raid_fight()->mutable_fightinfos());
+           *request.reply.mutable_ret_raid_fight());
 }
 
 bool maySweep(Player player, int count)

@@ -22,7 +22,7 @@ std::vector<Player> helpersOf(Player player)
     return friends;
 }
 
-bool setOut(Request& request, Outing outing, clientpackage::fightinfo& record)
+std::optional<FightSetup> prepare(Request& request, const Outing& outing)
 {
     const Player player = request.player();
     const Account* helper = nullptr;
@@ -35,14 +35,8 @@ bool setOut(Request& request, Outing outing, clientpackage::fightinfo& record)
     else if (player.charge({.stamina = outing.stamina}) != Shortage::None)
         request.refuse(kTooLittleStamina);
     if (request.result() != 0)
-        return false;
-
-    outing.stakes.exp = outing.encounter.exp;
-    outing.stakes.petExp = outing.encounter.petExp;
-    const FightSetup setup =
-        encounterFight(outing.type, lineupOf(player.account(), helper), outing.encounter, request.world.random()());
-    startFight(player, setup, std::move(outing.stakes), record);
-    return true;
+        return std::nullopt;
+    return encounterFight(outing.type, lineupOf(player.account(), helper), outing.encounter, request.world.random()());
 }
 
 } // namespace devserver

@@ -24,7 +24,19 @@ struct Outing {
 /// Whoever may help the player: all friends, and then the few strangers who are nearest in level.
 std::vector<Player> helpersOf(Player player);
 
-/// Charges the stamina and starts the fight into the record of the request's reply, or refuses and answers false.
-bool setOut(Request& request, Outing outing, clientpackage::fightinfo& record);
+/// Checks the team and the helper and charges the stamina; refuses the request and gives nothing when one fails.
+std::optional<FightSetup> prepare(Request& request, const Outing& outing);
+
+/// Starts the fight into the `fightinfos` of the request's own reply field, or refuses and answers false.
+bool setOut(Request& request, Outing outing, auto& reply)
+{
+    const std::optional<FightSetup> setup = prepare(request, outing);
+    if (!setup)
+        return false;
+    outing.stakes.exp = outing.encounter.exp;
+    outing.stakes.petExp = outing.encounter.petExp;
+    startFight(request.player(), *setup, std::move(outing.stakes), *reply.mutable_fightinfos());
+    return true;
+}
 
 } // namespace devserver

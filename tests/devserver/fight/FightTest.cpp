@@ -54,15 +54,18 @@ std::vector<Encounter> everyEncounter()
 }
 
 /// Of a hundred fights.
-int wins(const Account& account, int levelId)
+int wins(const Account& account, const Encounter& encounter)
 {
     int won = 0;
     clientpackage::fightinfo record;
     for (std::uint32_t seed = 0; seed < 100; ++seed)
-        won +=
-            simulate(encounterFight(GameTables::FightStory, lineupOf(account), *storyEncounter(levelId), seed), record)
-                .won;
+        won += simulate(encounterFight(GameTables::FightStory, lineupOf(account), encounter, seed), record).won;
     return won;
+}
+
+int wins(const Account& account, int levelId)
+{
+    return wins(account, storyEncounter(levelId).value());
 }
 
 } // namespace
@@ -184,4 +187,29 @@ TEST(Difficulty, EachChapterIsWonByATeamThatKeptUpAndLostByOneThatDidNot)
             EXPECT_LE(wins(teams[chapter - 2], finale), 20);
         }
     }
+}
+
+TEST(Difficulty, DailyRaidsRiftsAndTheTowerCanBeWonAtTheLevelThatOpensThem)
+{
+    const std::map<int, Account> teamAt = {
+        {6, teamOf({1, 28, 22}, 6)},
+        {12, teamOf({1, 28, 22, 13, 40}, 12, 2)},
+        {15, teamOf({1, 28, 22, 13, 40}, 15, 3)},
+        {20, teamOf({2, 29, 23, 14, 41}, 20, 5)},
+        {25, teamOf({2, 29, 23, 14, 41}, 25, 6)},
+        {30, teamOf({2, 29, 23, 14, 41}, 30, 8)},
+        {40, teamOf({3, 30, 24, 15, 39}, 40, 11)},
+        {60, teamOf({3, 30, 12, 21, 39}, 60, 18)},
+    };
+    const auto expectWinnable = [&](const char* mode, int level, const std::optional<Encounter>& encounter) {
+        EXPECT_GE(wins(teamAt.at(level), encounter.value()), 60) << mode << " at level " << level;
+    };
+    const GameTables& tables = GameTables::packaged();
+    for (const auto& row : tables.dayLevelList)
+        expectWinnable("daily raid", tables.getLevelData(row.Layer_1, row.Layer_2, true)->LV_LIMIT,
+                       dailyEncounter(row.Layer_1, row.Layer_2));
+    for (const auto& row : tables.riftList)
+        expectWinnable("rift", row.LV_LIMIT, riftEncounter(row.Layer_1, row.Layer_2));
+    for (const auto& row : tables.pagodaList)
+        expectWinnable("tower", 20 * row.Layer_2, towerEncounter(row.Layer_1, row.Layer_2));
 }

@@ -1,0 +1,119 @@
+#include "app/GameApplication.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/ui/Widgets.h"
+#include "model/GameUser.h"
+#include "net/GameMsg.h"
+#include "scenes/main/MainScene.h"
+#include "scenes/stages/FubenView.h"
+#include "scenes/stages/JumpToFuben.h"
+#include "scenes/stages/JumpToRift.h"
+#include "scenes/stages/LevelTip.h"
+#include "scenes/stages/LevelView.h"
+#include "scenes/stages/RiftDialogs.h"
+#include "scenes/stages/SaoDang.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/Frames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StagesTest : testing::Test {
+    StagesTest()
+    {
+        GameApplication::get().launch();
+        GameMsg::serverPort = peer.port();
+        user().self_player = std::make_shared<UserPlayer>();
+        user().self_player->level = 30;
+        user().guide_enabled = false;
+        user().last_highraid_id = GameData::kNoEliteProgress;
+        engine::scenes().replace(MainScene::createScene());
+        stepFrames(3);
+    }
+
+    static GameUser& user() { return *GameUser::getInstance(); }
+    static MainScene& scene() { return *MainScene::getInstance(); }
+
+    template <class Dialog>
+    static Dialog* shown()
+    {
+        for (Node* child : scene().children())
+            if (auto* dialog = dynamic_cast<Dialog*>(child))
+                return dialog;
+        return nullptr;
+    }
+
+    LoopbackPeer peer;
+};
+
+TEST_F(StagesTest, AJumpReachesEveryClearedLevelAndTheNextOne)
+{
+    const struct {
+        int playerLevel, progress, target;
+        bool opens;
+    } cases[] = {
+        {30, 1003, 1004, true}, {30, 1003, 1005, false}, {30, 1006, 2001, true}, {4, 1006, 2001, false},
+        {30, 6008, 3002, true}, {30, 6008, 1009, false}, {30, 0, 501001, true},  {30, 0, 501002, false},
+    };
+    for (const auto& [playerLevel, progress, target, opens] : cases) {
+        user().self_player->level = playerLevel;
+        user().last_raid_level.ID = progress;
+        FubenView::isDayFuben = true;
+        EXPECT_EQ(JumpToFuben::JumpToLevel(target, target > GameData::kNoEliteProgress), opens) << target;
+        ASSERT_EQ(shown<LevelTip>() != nullptr, opens) << target;
+        if (opens) {
+            EXPECT_TRUE(widgetAt(shown<LevelTip>(), "saodang_bg")) << "not in daily mode";
+            shown<LevelTip>()->close();
+        }
+    }
+}
+
+TEST_F(StagesTest, AJumpToARiftNeedsItsCounters)
+{
+    JumpToRift::JumpToLevel(1, 1);
+    EXPECT_EQ(scene().viewList.size(), 1U);
+    user().rift_raids[1] = {1, 2, 0};
+    JumpToRift::JumpToLevel(1, 1);
+    EXPECT_TRUE(shown<RiftDlg>());
+}
+
+TEST_F(StagesTest, DailyModeHasNoChestsAndCountsTheChaptersFights)
+{
+    user().daily_raids[1] = {1, 2, 0};
+    scene().viewJumpByName("_jump_dailyChall");
+    Widget* chapters = scene().getViewList(0);
+    EXPECT_FALSE(widgetAt(chapters, "butten_chest")->isVisible());
+    EXPECT_TRUE(nodeAt(chapters, "new_animation"));
+
+    FubenView::showLeveLDlg(*GameData::getInstance()->getLevelData(1001, false, false));
+    EXPECT_EQ(widgetAt<Text>(shown<LevelTip>(), "times_01")->text(), "2");
+}
+
+TEST_F(StagesTest, TheGuidesPointAtTheNewestOfTheirLevelsAfterEveryRefresh)
+{
+    const auto levelAt = [](const MainScene::Anchor& anchor) {
+        const auto* row = dynamic_cast<LevelBtn*>(anchor.get());
+        return row && row->parent() ? row->record.ID : 0;
+    };
+    user().self_player->level = 3;
+    scene().pushView(LevelView::create(1));
+    for (const auto& [progress, second, third] : {std::array{0, 1001, 1001}, {1001, 1002, 1002}, {1002, 1002, 1003}}) {
+        user().last_raid_level.ID = progress;
+        scene().Refresh_lastView();
+        EXPECT_EQ(levelAt(MainScene::guide_raid_level_low_1), 1001);
+        EXPECT_EQ(levelAt(MainScene::guide_raid_level_low_2), second);
+        EXPECT_EQ(levelAt(MainScene::guide_raid_level_low_3), third);
+    }
+}
+
+TEST_F(StagesTest, SweepRowsCatchUpAfterAStallAndDropWhatDoesNotFit)
+{
+    const SaoDang::SAODANG_TIP run{.pets = std::vector(9, 7), .items = {1, 2}, .souls = {4, 7, 13}};
+    SaoDang* results = SaoDang::create(std::vector(10, run));
+    results->update(60);
+    stepFrames(10);
+    EXPECT_EQ(widgetAt(results, "getitem_lay")->children().size(), 10U);
+    EXPECT_EQ(widgetAt(results, "item_04")->children().size(), 1U);
+}
+
+} // namespace
