@@ -50,7 +50,7 @@ struct GameEvent {
 
         GoldBought,
         StaminaBought,
-        Recharged, ///< count: the price paid
+        Recharged, ///< count: the diamonds bought, without any bonus
     };
 
     Kind kind;

@@ -4,6 +4,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/input/InputListener.h"
 #include "model/ModelDialogs.h"
+#include "scenes/main/MainScene.h"
+#include "scenes/rewards/EventView.h"
 
 #include <cmath>
 
@@ -47,7 +49,10 @@ bool OfferButton::isHit(Vec2 place) const
 
 BackProfit* BackProfit::show()
 {
-    return engine::create<BackProfit>("huodong_01", nullptr);
+    return engine::create<BackProfit>("huodong_01", [] {
+        if (MainScene* scene = MainScene::getInstance())
+            scene->addChild(EventView::show(UserEvent::kCumulativeLogin), MainScene::kPopUpZ, EventView::kTag);
+    });
 }
 
 FrameRecharge* FrameRecharge::show()

@@ -7,6 +7,8 @@
 #include "scenes/main/Navigation.h"
 #include "scenes/pets/EggView.h"
 #include "scenes/pets/PetView.h"
+#include "scenes/rewards/MissionView.h"
+#include "scenes/rewards/SignView.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/RiftView.h"
 #include "scenes/worldmap/MapView.h"
@@ -59,6 +61,8 @@ constexpr Route kButtons[] = {
     {"menu_egg", [](Go go) { go.alone(PetView::create()); }},
     {"menu_advanture", [](Go go) { go.alone(FubenView::createInMode(false), kStagesTag); }},
     {"niudan_butten", [](Go go) { go.alone(EggView::create()); }},
+    {"menu_task", [](Go go) { go.alone(MissionView::create()); }},
+    {"top_button_clock", [](Go go) { go.popUp(SignView::show()); }},
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},

@@ -18,11 +18,12 @@ Value entryOf(const std::map<int, Value>& entries, int id)
     return found == entries.end() ? Value{} : found->second;
 }
 
-void fillTask(auto& out, const auto& rows, const std::map<int, Task>& tasks, int id)
+void fillTask(auto& out, const auto& rows, const std::map<int, Task>& tasks, int id, int level)
 {
     const Task task = entryOf(tasks, id);
     const int goal = id >= 1 && id <= std::ssize(rows) ? rows[id - 1].FINISH_TIMES : 0;
-    out.set_is_complete(goal > 0 && task.count >= goal);
+    // A task that the player cannot see yet must not light the red dot.
+    out.set_is_complete(goal > 0 && task.count >= goal && level >= rows[id - 1].SHOW_LV);
     out.set_is_getaward(task.claimed);
     out.set_complete_num(std::min(task.count, goal));
 }
@@ -32,7 +33,7 @@ void fillTask(auto& out, const auto& rows, const std::map<int, Task>& tasks, int
 void fill(single_dailymission_info& out, Player player, int missionId)
 {
     out.set_missionid(missionId);
-    fillTask(out, tables().missionList, player->today.missions, missionId);
+    fillTask(out, tables().missionList, player->today.missions, missionId, player->level);
 }
 
 void fill(self_dailymission_info& out, Player player)
@@ -45,7 +46,7 @@ void fill(self_dailymission_info& out, Player player)
 void fill(single_achive_info& out, Player player, int achievementId)
 {
     out.set_achiveid(achievementId);
-    fillTask(out, tables().achiveList, player->rewards.achievements, achievementId);
+    fillTask(out, tables().achiveList, player->rewards.achievements, achievementId, player->level);
 }
 
 void fill(self_achive_info& out, Player player)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "scenes/rewards/AllEventBar.h"
+#include "ui/GameDlg.h"
+
+#include <array>
+
+class EventView;
+
+/// The strip of tabs of the events dialog, with a mark on each that has something to claim.
+class EventMenu : public GameDlg {
+public:
+    /// Puts its buttons into the dialog's layout.
+    static EventMenu* show(EventView* view) { return engine::create<EventMenu>(view); }
+    explicit EventMenu(EventView* view) : view_(view) {}
+    bool init() override;
+
+    void menuAfterTouch(Button* button) override;
+    void update(float dt) override;
+
+private:
+    EventView* view_; // the parent
+    std::array<Button*, UserEvent::kKindCount> tabs_{};
+};
+
+/// The limited-time events: a tab for each kind, which lists a header and a bar for each reward.
+class EventView : public GameDlg, public ListDelegate<EventPtr> {
+public:
+    /// Its tag among the main scene's children.
+    static constexpr int kTag = 117;
+
+    /// The caller adds it to the scene; the bars follow with the server's answer.
+    static EventView* show(int tab) { return engine::create<EventView>(tab); }
+    explicit EventView(int tab) : tab_(tab) {}
+    bool init() override;
+
+    /// Asks for the progress of all events, and rebuilds the open tab when it arrives.
+    void getViewInfo() { askForInfo(this); }
+    /// The same for a dialog that may be gone: the model still takes the answer.
+    static void askForInfo(WeakPtr<EventView> view);
+
+    void refresh() override;
+    void menuAfterTouch(Button* button) override;
+    void update(float dt) override;
+    void getListRet() override {}
+
+    int tab() const { return tab_; }
+
+    /// Set by a header whose countdown has run out.
+    static inline bool need_refresh = false;
+
+private:
+    void selectTab(int tab, Button* button);
+    void scrollTabs(float percent);
+
+    int tab_;
+    Ptr<AllEventBar::List> bars_;
+    ScrollArea* scroll_ = nullptr;
+    /// The tabs whose expiry the server has been asked about. An answer that brings no new period leaves it at that.
+    std::array<bool, UserEvent::kKindCount> expiryAsked_{};
+};
