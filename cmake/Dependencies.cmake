@@ -13,3 +13,15 @@ pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(rapidjson REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(tinyxml2 REQUIRED IMPORTED_TARGET tinyxml2)
+
+# RapidJSON 1.1.0 has an unused operator that assigns to a constant, which newer compilers refuse even to read.
+# Where it is present, the build uses a copy of the headers without it.
+find_path(RAPIDJSON_FOLDER rapidjson/document.h HINTS ${rapidjson_INCLUDE_DIRS} REQUIRED)
+file(READ ${RAPIDJSON_FOLDER}/rapidjson/document.h document)
+string(REPLACE "{ s = rhs.s; length = rhs.length; }" "= delete;" mended "${document}")
+if(NOT mended STREQUAL document)
+    set(copy ${PROJECT_BINARY_DIR}/mended)
+    file(COPY ${RAPIDJSON_FOLDER}/rapidjson DESTINATION ${copy} PATTERN document.h EXCLUDE)
+    file(CONFIGURE OUTPUT ${copy}/rapidjson/document.h CONTENT "@mended@" @ONLY)
+    target_include_directories(PkgConfig::rapidjson BEFORE INTERFACE ${copy})
+endif()

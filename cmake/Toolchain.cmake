@@ -16,6 +16,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports an overlap inside std::string's own operator+ (bug 105329).
     add_compile_options(-Wno-restrict)
+else()
+    # Clang reports a deprecated call inside libstdc++ 12's own std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
+    add_compile_options(-Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 if(ROAMLINGS_SANITIZE)
