@@ -204,8 +204,11 @@ TEST(Server, AKillDuringASaveLosesNoAccount)
     for (int milliseconds = 1; milliseconds <= 20; ++milliseconds) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (SaveFile file(folder); saver == 0; file.save(state))
-            ++state.accounts.begin()->second.gold;
+        if (saver == 0) {
+            // The child saves until it is killed, somewhere in the middle of a write.
+            for (SaveFile file(folder);; file.save(state))
+                ++state.accounts.begin()->second.gold;
+        }
         usleep(milliseconds * 1000);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
