@@ -14,14 +14,24 @@ pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(rapidjson REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(tinyxml2 REQUIRED IMPORTED_TARGET tinyxml2)
 
-# RapidJSON 1.1.0 has an unused operator that assigns to a constant, which newer compilers refuse even to read.
-# Where it is present, the build uses a copy of the headers without it.
+# RapidJSON 1.1.0 has an unused operator that assigns to a constant, which newer compilers refuse even to read, and its
+# stack adds to a null pointer before its first allocation, which UBSan stops at. Where they are present, the build
+# uses a copy of the headers without them.
 find_path(RAPIDJSON_FOLDER rapidjson/document.h HINTS ${rapidjson_INCLUDE_DIRS} REQUIRED)
-file(READ ${RAPIDJSON_FOLDER}/rapidjson/document.h document)
-string(REPLACE "{ s = rhs.s; length = rhs.length; }" "= delete;" mended "${document}")
-if(NOT mended STREQUAL document)
-    set(copy ${PROJECT_BINARY_DIR}/mended)
-    file(COPY ${RAPIDJSON_FOLDER}/rapidjson DESTINATION ${copy} PATTERN document.h EXCLUDE)
-    file(CONFIGURE OUTPUT ${copy}/rapidjson/document.h CONTENT "@mended@" @ONLY)
+set(copy ${PROJECT_BINARY_DIR}/mended)
+function(mend_rapidjson header old new)
+    file(READ ${RAPIDJSON_FOLDER}/rapidjson/${header} original)
+    string(REPLACE "${old}" "${new}" mended "${original}")
+    if(NOT mended STREQUAL original)
+        if(NOT EXISTS ${copy}/rapidjson)
+            file(COPY ${RAPIDJSON_FOLDER}/rapidjson DESTINATION ${copy})
+        endif()
+        file(CONFIGURE OUTPUT ${copy}/rapidjson/${header} CONTENT "@mended@" @ONLY)
+    endif()
+endfunction()
+file(REMOVE_RECURSE ${copy})
+mend_rapidjson(document.h "{ s = rhs.s; length = rhs.length; }" "= delete;")
+mend_rapidjson(internal/stack.h "stackTop_ + sizeof(T) * count > stackEnd_" "sizeof(T) * count > size_t(stackEnd_ - stackTop_)")
+if(EXISTS ${copy}/rapidjson)
     target_include_directories(PkgConfig::rapidjson BEFORE INTERFACE ${copy})
 endif()
