@@ -1,3 +1,4 @@
+#include "core/ClientVersion.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "model/GameUser.h"
@@ -5,6 +6,7 @@
 #include "platform/Analytics.h"
 #include "scenes/login/ChannelLogin.h"
 #include "scenes/login/ServerData.h"
+#include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -30,6 +32,27 @@ TEST(Login, TheServerListSurvivesOddNamesAndAnEmptyReply)
     EXPECT_EQ(servers[0].ip, "10.0.0.1");
     EXPECT_EQ(servers[0].port, 7);
     EXPECT_EQ(servers[0].state, 5);
+}
+
+TEST(Login, TheLastEnteredServerIsChosenByItsExactNameOrElseTheLastOfTheList)
+{
+    const std::vector<S_LOGIN_SERVER> servers{{.name = "Misty"}, {.name = "Pebble"}, {.name = "Clover"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pebble", "Pebble"}, {"pebble", "Clover"}, {"", "Clover"}, {"Pebble ", "Clover"}};
+    for (const auto& [saved, chosen] : cases)
+        EXPECT_EQ(preselected(servers, saved).value().name, chosen) << saved;
+    EXPECT_FALSE(preselected({}, "Pebble"));
+}
+
+TEST(Login, TheVersionComesFromTheLastEntryAndAMissingNumberIsNought)
+{
+    Sandbox::current().useEmptyPack();
+    Sandbox::current().put("data/versions.xml", R"(<Versions>
+        <Version Title="9" LargeTitle="9" MediuTitle="9" SmailTitle="9"/>
+        <Version Title="1" LargeTitle="0" MediuTitle="3"/></Versions>)");
+    EXPECT_EQ(getVersionNumber(), "1.0.3.0");
+    Sandbox::current().put("data/versions.xml", "<Versions/>");
+    EXPECT_EQ(getVersionNumber(), "0.0.0.0");
 }
 
 TEST(Login, OnlyAnAcceptedBillCountsAsBought)

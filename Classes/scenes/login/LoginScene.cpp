@@ -78,11 +78,8 @@ void LoginScene::onServerList(const clientall& reply)
 
     GameSave::E_SAVE_SEVER last;
     GameSave::getInstance()->getSeverData(last);
-    for (const S_LOGIN_SERVER& server : servers) {
-        ServerView::server = server;
-        if (server.name == last.severName)
-            break;
-    }
+    if (auto chosen = preselected(servers, last.severName))
+        ServerView::server = std::move(*chosen);
     addChild(ServerView::create());
 }
 

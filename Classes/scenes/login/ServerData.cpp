@@ -6,6 +6,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string filePath()
@@ -54,4 +56,12 @@ std::vector<S_LOGIN_SERVER> savedServers()
                            .state = row->IntAttribute("State")});
     }
     return servers;
+}
+
+std::optional<S_LOGIN_SERVER> preselected(const std::vector<S_LOGIN_SERVER>& servers, const std::string& lastName)
+{
+    if (servers.empty())
+        return std::nullopt;
+    const auto last = std::ranges::find(servers, lastName, &S_LOGIN_SERVER::name);
+    return last != servers.end() ? *last : servers.back();
 }

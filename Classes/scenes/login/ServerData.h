@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,7 @@ void SeverSave(const std::vector<S_LOGIN_SERVER>& servers);
 
 /// Empty when the file is missing or damaged.
 std::vector<S_LOGIN_SERVER> savedServers();
+
+/// The server that the choice starts with: the one that was entered last, found by its exact name, or else the last of
+/// the list. None from an empty list.
+std::optional<S_LOGIN_SERVER> preselected(const std::vector<S_LOGIN_SERVER>& servers, const std::string& lastName);
