@@ -15,6 +15,7 @@ namespace {
 enum BarTag { kTopTag = 1, kMenuTag = 2, kBottomTag = 3 };
 
 constexpr int kFastFightLevel = 10;
+constexpr int kFirstGuide = 10;
 constexpr const char* kHomeLayout = "frantpage_view";
 
 WeakPtr<MainScene> live;
@@ -32,7 +33,12 @@ engine::Scene* MainScene::createScene()
     if (live)
         return nullptr;
     live = engine::create<MainScene>();
-    return engine::Scene::createWith(live);
+    engine::Scene* scene = engine::Scene::createWith(live);
+    const GameUser* user = GameUser::getInstance();
+    if (user->self_player && user->self_player->level == 1)
+        check_guide(kFirstGuide);
+    continue_guide();
+    return scene;
 }
 
 MainScene* MainScene::getInstance()

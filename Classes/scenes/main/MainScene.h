@@ -37,6 +37,11 @@ public:
     /// Opens a screen by its link name ("_jump_shop"), over the present stack.
     void viewJumpByName(const std::string& name);
 
+    /// Starts a guide that has never started, unless guides are off or one runs.
+    static bool check_guide(int guideId);
+    /// Resumes the guide of the player's level that was started and not finished.
+    static bool continue_guide();
+
     void getPlaceRet(S_Map_Place place) override;
     void getMapRet(bool) override {}
 

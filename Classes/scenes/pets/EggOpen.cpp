@@ -2,6 +2,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/guide/NewerGuide.h"
 #include "scenes/pets/EggInfo.h"
 #include "scenes/pets/EggView.h"
 #include "ui/Screen.h"
@@ -254,6 +255,7 @@ void EggOpen::touchCallback(Widget* /*sender*/, TouchPhase phase)
     if (EggInfo::cur_info && EggInfo::cur_info->goEnd())
         return;
 
+    NewerGuide::startFollowingGuide();
     if (isUpgrade())
         screenLinks().popView();
     if (type_ == kBoost) {

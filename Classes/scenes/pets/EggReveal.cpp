@@ -96,8 +96,13 @@ void EggReveal::showPrize(const Slot& slot)
     slot.wrapping->setVisible(false);
     fill::holder(slot.holder, "", faceOf(slot.prize));
     slot.holder->playAnimation("appear");
-    if (slot.prize.kind == EggPrize::kPet)
-        EggOpen::showIfNew(this, GameUser::getInstance()->getPetData(slot.prize.id));
+    const bool presented = slot.prize.kind == EggPrize::kPet &&
+                           EggOpen::showIfNew(this, GameUser::getInstance()->getPetData(slot.prize.id));
+    // The guide that follows the first draw begins at this dialog's button, and must start without a presentation too.
+    const GameUser* user = GameUser::getInstance();
+    if (!presented && started_ == slots_.size() && user->check_gs_step(kTeamGuide) < 0 &&
+        user->check_gs_step(kDrawGuide) == GameUser::kGuideFinished)
+        MainScene::check_guide(kTeamGuide);
 }
 
 bool EggReveal::mayClose() const

@@ -1,11 +1,18 @@
 #include "scenes/pets/TeamView.h"
 
+#include "scenes/main/MainScene.h"
 #include "scenes/pets/PetScreen.h"
 #include "scenes/pets/Team.h"
 #include "scenes/pets/TeamEdit.h"
 #include "ui/faces/PetInfo.h"
 
 #include <fmt/format.h>
+
+namespace {
+
+constexpr int kFormationGuide = 29;
+
+} // namespace
 
 bool TeamView::init()
 {
@@ -56,4 +63,5 @@ void TeamView::getListRet()
 void TeamView::editFormation()
 {
     pushOnMainScene(TeamEdit::create());
+    MainScene::check_guide(kFormationGuide);
 }

@@ -11,6 +11,7 @@ constexpr int kNoHelper = -1;
 constexpr int kHelperLevel = 5;
 constexpr int kHelpersOffered = 5;
 constexpr int kLayoutTag = 99;
+constexpr int kAssistGuide = 2001;
 
 int& chosenHelper()
 {
@@ -76,6 +77,7 @@ bool LevelAssistTip::init()
     onButton("X_butten", &GameDlg::close);
     onButton("getitem_butten", &LevelFight::startFight);
     assist_send();
+    MainScene::check_guide(kAssistGuide);
     return rootWidget != nullptr;
 }
 

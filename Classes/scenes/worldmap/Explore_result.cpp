@@ -1,5 +1,6 @@
 #include "scenes/worldmap/Explore_result.h"
 
+#include "scenes/main/MainScene.h"
 #include "scenes/worldmap/MapRules.h"
 #include "scenes/worldmap/MapView.h"
 #include "ui/Screen.h"
@@ -9,6 +10,9 @@ namespace {
 
 constexpr const char* kName = "butten_tip_popup/tili_text2_2";
 constexpr const char* kIcon = "popup_01_bg/item_icon";
+// The guides of a cell that has just been explored; they have no steps yet.
+constexpr int kMonsterGuide = 1020;
+constexpr int kGatheringGuide = 1010;
 
 } // namespace
 
@@ -69,7 +73,12 @@ void Explore_result::goOn()
 {
     if (award_)
         RewardDlg::show(*award_);
-    else if (cell_->map_type != UserMapGrid::kNothing)
+    else if (cell_->map_type != UserMapGrid::kNothing) {
         MapView::showDlgByData(cell_);
+        if (cell_->map_type == UserMapGrid::kMonster)
+            MainScene::check_guide(kMonsterGuide);
+        else if (cell_->map_type == UserMapGrid::kGatheringPlace)
+            MainScene::check_guide(kGatheringGuide);
+    }
     refreshMap(this);
 }

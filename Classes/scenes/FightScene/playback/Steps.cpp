@@ -5,6 +5,7 @@
 #include "scenes/FightScene/hud/fightRoom.h"
 #include "scenes/FightScene/playback/fightView.h"
 #include "scenes/FightScene/results/FightEgg.h"
+#include "scenes/guide/NewerGuide.h"
 #include "ui/Screen.h"
 #include "ui/actor/BattleHooks.h"
 
@@ -18,6 +19,13 @@ constexpr float kDeathGap = 0.1f;
 constexpr float kDeathLength = 1.2f;
 
 constexpr float kRollHeight = 200;
+
+// The pages of the tutorial fight, and the roll before its closing big skill.
+constexpr int kRollGuide = 10001;
+constexpr int kChargeGuide = 10002;
+constexpr int kTeamSkillGuide = 10003;
+constexpr int kBigSkillGuide = 10004;
+constexpr int kLastGuidedRoll = 9;
 
 } // namespace
 
@@ -128,10 +136,30 @@ void fightView::SlideChanges()
         roll_->setPosition({fieldCentre().x, fieldPlace_.y + kRollHeight});
         addChild(roll_, kOverlayZ);
     }
-    if (FightScene::guidefight)
+    if (FightScene::guidefight) {
         ++FightScene::guideroll_num;
+        explainRoll();
+    }
     if (std::exchange(walking_, false))
         showWalking(false);
+}
+
+// The tutorial fight stops at its first rolls, and once more near its end, to show a page on how fights go.
+void fightView::explainRoll()
+{
+    int guide = 0;
+    if (FightScene::guidefight_step == 0)
+        guide = kRollGuide;
+    else if (FightScene::guidefight_step == 2)
+        guide = kTeamSkillGuide;
+    else if (FightScene::guideroll_num == kLastGuidedRoll)
+        guide = kBigSkillGuide;
+    if (!guide)
+        return;
+    pauseFight(Pause::Guide);
+    if (!NewerGuide::show(GameUser::getInstance(), guide, 0))
+        resumeFight(Pause::Guide);
+    ++FightScene::guidefight_step;
 }
 
 void fightView::followRoll()
@@ -148,6 +176,12 @@ void fightView::finishRoll()
     removeChild(std::exchange(roll_, nullptr));
     stepTimer_ = 0;
     for (const Side* side : {&own_, &enemies_}) {
+        if (side == &enemies_ && FightScene::guidefight && FightScene::guidefight_step == 1) {
+            pauseFight(Pause::Guide);
+            if (!NewerGuide::show(GameUser::getInstance(), kChargeGuide, 0))
+                resumeFight(Pause::Guide);
+            ++FightScene::guidefight_step;
+        }
         for (Pet* actor : livingActors(*side)) {
             if (fightRoom* panel = panelOf(*actor))
                 panel->checkEnemgy();

@@ -75,6 +75,7 @@ public:
     /// Plays the step at the cursor; true when the next one follows in the same frame.
     bool checkCurStep();
     void SlideChanges();
+    void explainRoll();
     /// False for a step that is neither an action nor a list of states.
     bool convertTargetList(int stepIndex, Cast& cast) const;
 

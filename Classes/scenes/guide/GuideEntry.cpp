@@ -1,0 +1,68 @@
+#include "scenes/guide/GuideTable.h"
+#include "scenes/guide/NewerGuide.h"
+#include "ui/Screen.h"
+
+namespace {
+
+constexpr int kLastResumable = GameUser::kGuideFinished - 1;
+// Guide 21 has put the new pet in the team by this step; the rest leads to the next fight.
+constexpr int kTeamGuide = 21;
+constexpr int kTeamGuideTalk = 2;
+constexpr int kTeamGuideFight = 8;
+
+bool startedUnfinished(const GameUser& user, int guideId)
+{
+    return unsigned(user.check_gs_step(guideId)) <= unsigned(kLastResumable);
+}
+
+bool resumeGuide(GameUser& user, int guideId, int fromStep)
+{
+    return NewerGuide::show(&user, guideId, fromStep);
+}
+
+} // namespace
+
+bool MainScene::check_guide(int guideId)
+{
+    GameUser* user = GameUser::current();
+    if (!user || !user->guide_enabled || user->guide_running || user->check_gs_step(guideId) != -1)
+        return false;
+    return NewerGuide::show(user, guideId, 0);
+}
+
+bool MainScene::continue_guide()
+{
+    GameUser* user = GameUser::current();
+    if (!user || !user->guide_enabled || user->guide_running || !user->self_player)
+        return false;
+    const auto resumeRecorded = [&](int guideId) {
+        return startedUnfinished(*user, guideId) && resumeGuide(*user, guideId, user->check_gs_step(guideId));
+    };
+    switch (user->self_player->level) {
+    case 1: return resumeRecorded(10);
+    case 2: {
+        if (startedUnfinished(*user, 20))
+            return resumeGuide(*user, 20, 0);
+        const int team = user->check_gs_step(kTeamGuide);
+        if (team < 0 || team == GameUser::kGuideFinished)
+            return false;
+        return resumeGuide(*user, kTeamGuide, team < kTeamGuideFight ? kTeamGuideTalk : kTeamGuideFight);
+    }
+    case 3: return resumeRecorded(30) || resumeRecorded(31) || resumeRecorded(32);
+    case 4: return resumeRecorded(40);
+    case 5: return resumeRecorded(50);
+    default: return false;
+    }
+}
+
+bool NewerGuide::startFollowingGuide()
+{
+    const GameUser* user = GameUser::current();
+    if (!user)
+        return false;
+    for (const auto& [before, next] : {std::pair{20, 21}, {30, 31}, {31, 32}}) {
+        if (user->check_gs_step(next) < 0 && user->check_gs_step(before) == GameUser::kGuideFinished)
+            return MainScene::check_guide(next);
+    }
+    return false;
+}

@@ -1,0 +1,353 @@
+#include "scenes/guide/NewerGuide.h"
+
+#include "engine/anim/Skeleton.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
+#include "net/GameMsg.h"
+#include "platform/Analytics.h"
+#include "scenes/FightScene/FightScene.h"
+#include "scenes/guide/GuideTable.h"
+#include "ui/Screen.h"
+
+namespace {
+
+constexpr int kCoverZ = -999;
+constexpr int kHandZ = 20;
+constexpr float kStencilAlpha = 0.03f;
+// Above the stencil's threshold, so that the whole box of the widget opens.
+constexpr int kHoleAlpha = 16;
+// Pictures 1 to 4 explain the tutorial fight, whose every page is counted.
+constexpr int kLastCountedPicture = 4;
+constexpr const char* kTipEvent = "newplayertip";
+
+WeakPtr<NewerGuide> current;
+
+std::string picturePath(int number)
+{
+    return fmt::format("newplayer_tip/tip{:02}.png", number);
+}
+
+bool linking()
+{
+    return GameMsg::getInstance()->linkingShown;
+}
+
+} // namespace
+
+bool NewerGuide::show(GameUser* user, int guideId, int firstStep)
+{
+    if (!user)
+        return false;
+    if (guideSteps(guideId).empty()) {
+        // Nothing to show: the guide is over before it began, and never darkens the screen.
+        if (isReportedGuide(guideId)) {
+            user->finish_gs(guideId);
+            report(guideId, GameUser::kGuideFinished);
+        }
+        return false;
+    }
+    Node* scene = isFightGuide(guideId) ? static_cast<Node*>(FightScene::getInstance())
+                                        : static_cast<Node*>(MainScene::getInstance());
+    if (!scene || current)
+        return false;
+    NewerGuide* guide = create();
+    if (!guide)
+        return false;
+    guide->guideId = guideId;
+    guide->step = firstStep;
+    user->guide_running = true;
+    current = guide;
+    scene->addChild(guide, kZOrder, kTag);
+    return true;
+}
+
+NewerGuide* NewerGuide::running()
+{
+    return current;
+}
+
+bool NewerGuide::init()
+{
+    if (!GameView::init())
+        return false;
+    hooked = true;
+    setSize(engine::visibleSize());
+    engine::InputListener& claimer = addListener();
+    claimer.touchBegan = [](const engine::Touch&) { return true; };
+    engine::InputListener& listener = addListener(kListenerPriority);
+    listener.touchBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
+    listener.touchMoved = [this](const engine::Touch& touch) { touchMoved(touch); };
+    listener.touchEnded = [this](const engine::Touch& touch) { touchEnded(touch); };
+    listener.touchCancelled = [this](const engine::Touch&) { guideListener->swallows = true; };
+    listener.swallows = true;
+    guideListener = &listener;
+    holeActive = retryPending = panelShown = false;
+    waitTimer = touchCooldown = 0;
+    return true;
+}
+
+void NewerGuide::onEnter()
+{
+    if (std::exchange(entered_, true))
+        return GameView::onEnter();
+    Node::onEnter();
+    scheduleUpdate();
+
+    stencil = engine::Node::create();
+    clipNode = engine::ClipNode::create(stencil);
+    clipNode->setAnchor({});
+    clipNode->setPosition({});
+    clipNode->setAlphaThreshold(kStencilAlpha);
+    clipNode->setInverted(true);
+    clipNode->addChild(engine::ColorLayer::create(engine::kBlack.withAlpha(int(kCoverAlpha))), kCoverZ);
+    addChild(clipNode, -1, kClipTag);
+
+    GameUser* user = GameUser::getInstance();
+    if (step <= 0) {
+        step = 0;
+        runStep(guideSteps(guideId).front());
+        GameView::onEnter();
+        if (isReportedGuide(guideId)) {
+            user->finish_gs_step(guideId, step);
+            report(guideId, step);
+        }
+    } else {
+        --step;
+        do_next_step(true);
+        GameView::onEnter();
+    }
+}
+
+void NewerGuide::onExit()
+{
+    unscheduleUpdate();
+    GameView::onExit();
+}
+
+// However the guide leaves, with its scene or by itself, the player may tap freely again and another guide may start.
+void NewerGuide::cleanup()
+{
+    if (current == this)
+        current = nullptr;
+    if (GameUser* user = GameUser::current()) {
+        user->guide_running = false;
+        if (user->guide_wait == GameUser::kGuidePointing)
+            user->guide_wait = GameUser::kGuideIdle;
+    }
+    if (guideListener)
+        removeListener(std::exchange(guideListener, nullptr));
+    GameDlg::cleanup();
+}
+
+void NewerGuide::clearStep()
+{
+    holeActive = panelShown = false;
+    holeRect = {};
+    if (panel_)
+        std::exchange(panel_, nullptr)->removeFromParent();
+    if (stencil)
+        stencil->removeAllChildren();
+    if (hand)
+        std::exchange(hand, nullptr)->removeFromParent();
+}
+
+void NewerGuide::do_next_step(bool advance)
+{
+    if (exited_)
+        return;
+    clearStep();
+    touchCooldown = kStepCooldown;
+    if (advance) {
+        ++step;
+        anchorWaited_ = 0;
+    }
+    const auto& steps = guideSteps(guideId);
+    if (step < 0 || std::size_t(step) >= steps.size())
+        return doexit();
+    runStep(steps[std::size_t(step)]);
+}
+
+void NewerGuide::runStep(const GuideStep& entry)
+{
+    if (entry.forget)
+        *entry.forget = nullptr;
+    switch (entry.kind) {
+    case GuideStep::Kind::Talk:
+        showPanel("newerguide/newplayer_tip_talk.ExportJson");
+        fill::text(panel_, "talk_tips/Label_4", gameText(entry.text, "dialogue"));
+        break;
+    case GuideStep::Kind::Picture: {
+        showPanel("newerguide/newplayer_tip_pic.ExportJson");
+        const std::string picture = picturePath(entry.picture);
+        fill::picture(panel_, "pic_tips", picture);
+        if (entry.picture >= 1 && entry.picture <= kLastCountedPicture)
+            TDCCGameAnalytics::onEvent(kTipEvent, {{kTipEvent, picture}});
+        break;
+    }
+    case GuideStep::Kind::Wait: wait(kStepCooldown); break;
+    case GuideStep::Kind::Hole: show_clip(entry); break;
+    }
+}
+
+void NewerGuide::showPanel(const std::string& layout)
+{
+    panel_ = loadControls(layout);
+    if (!panel_)
+        return;
+    panel_->setAnchor({0.5f, 0.5f});
+    panel_->setPosition(engine::visibleSize().center());
+    panel_->setScale(0);
+    panel_->runAction(popIn());
+    addChild(panel_);
+    playClick();
+    panelShown = true;
+}
+
+void NewerGuide::show_clip(const GuideStep& entry)
+{
+    retryPending = false;
+    holeActive = true;
+    Widget* widget = entry.anchor ? entry.anchor->get() : nullptr;
+    // A widget that has not arrived or is still sliding in is looked for again in the next frame.
+    if (!widget || !widget->parent() || !widget->isRunning() || !widget->isShown() ||
+        widget->runningActionCount() > 0) {
+        retryPending = true;
+        retryAnchor = entry.anchor;
+        return;
+    }
+    const engine::Rect box = widget->worldBox();
+    const engine::Size scaled{box.size.width * entry.scale, box.size.height * entry.scale};
+    holeCentre = box.center();
+
+    Widget* clone = widget->clone();
+    clone->setAnchor({0.5f, 0.5f});
+    clone->setScale(widget->size().width > 0 ? scaled.width / widget->size().width : entry.scale);
+    clone->setPosition(holeCentre);
+    stencil->addChild(clone);
+    holeRect = {{holeCentre.x - scaled.width / 2, holeCentre.y - scaled.height / 2}, scaled};
+    // A hole around a widget that draws little of itself still opens its whole box, faintly.
+    auto* frame = engine::ColorLayer::create(engine::kBlack.withAlpha(kHoleAlpha), scaled);
+    frame->setPosition(holeRect.origin);
+    stencil->addChild(frame);
+
+    GameUser::getInstance()->guide_wait = GameUser::kGuidePointing;
+    if (auto* skeleton = engine::Skeleton::create(GameSys::getAniResDir("newerguide/newplayer_hand.ExportJson"))) {
+        skeleton->setName("newplayer_hand");
+        skeleton->play("point_hand", engine::Playback::Loop);
+        skeleton->setPosition(holeCentre);
+        addChild(skeleton, kHandZ, kHandTag);
+        hand = skeleton;
+    }
+    if (entry.clear)
+        *entry.anchor = nullptr;
+}
+
+void NewerGuide::wait(float seconds)
+{
+    if (seconds > 0)
+        waitTimer = seconds;
+}
+
+void NewerGuide::update(float dt)
+{
+    if (exited_)
+        return;
+    if (retryPending) {
+        // Without its widget the guide would keep the screen dark for ever.
+        if (!linking())
+            anchorWaited_ += dt;
+        if (anchorWaited_ > kAnchorPatience) {
+            engine::log("guide {} gives up waiting at step {}", guideId, step);
+            return doexit();
+        }
+        return do_next_step(false);
+    }
+    if (touchCooldown > 0)
+        touchCooldown -= dt;
+    if (waitTimer > 0) {
+        waitTimer -= dt;
+        if (waitTimer < 0) {
+            waitTimer = 0;
+            do_next_step(true);
+        }
+    }
+    GameUser* user = GameUser::getInstance();
+    if (user->guide_wait == GameUser::kGuideTapped) {
+        user->guide_wait = GameUser::kGuideIdle;
+        do_next_step(true);
+    }
+}
+
+void NewerGuide::doexit()
+{
+    if (std::exchange(exited_, true))
+        return;
+    if (isFightGuide(guideId))
+        FightScene::resume_fight();
+    GameUser* user = GameUser::getInstance();
+    if (isReportedGuide(guideId)) {
+        step = GameUser::kGuideFinished;
+        user->finish_gs(guideId);
+        report(guideId, step);
+    }
+    user->guide_running = false;
+    if (guideListener)
+        removeListener(std::exchange(guideListener, nullptr));
+    removeFromParent();
+}
+
+void NewerGuide::report(int guideId, int step)
+{
+    clientall request;
+    auto& finished = *request.mutable_req_finish_guidestep();
+    finished.set_guide_id(guideId);
+    finished.set_guide_step(step);
+    send(clientall::MSG_REQ_FINISH_GUIDESTEP, request);
+}
+
+bool NewerGuide::inHole(engine::Vec2 point) const
+{
+    if (stencil) {
+        for (Node* clone : stencil->children())
+            if (clone->worldBox().contains(point))
+                return true;
+    }
+    return holeRect.contains(point);
+}
+
+bool NewerGuide::touchBegan(const engine::Touch& touch)
+{
+    guideListener->swallows = true;
+    if (linking() || !clipNode || waitTimer > 0 || touchCooldown > 0 || retryPending || panelShown)
+        return true;
+    if (GameUser::getInstance()->guide_wait == GameUser::kGuideTapped || !stencil)
+        return true;
+    beganInside = inHole(touch.location);
+    guideListener->swallows = !(beganInside && holeActive);
+    return true;
+}
+
+void NewerGuide::touchMoved(const engine::Touch&)
+{
+    guideListener->swallows = true;
+}
+
+void NewerGuide::touchEnded(const engine::Touch& touch)
+{
+    guideListener->swallows = true;
+    if (linking() || !clipNode)
+        return;
+    if (GameUser::getInstance()->guide_wait == GameUser::kGuideTapped || waitTimer > 0 || touchCooldown > 0 ||
+        retryPending || !stencil)
+        return;
+    const bool inside = inHole(touch.location);
+    if (panelShown)
+        return do_next_step(true);
+    if (inside && beganInside && holeActive) {
+        guideListener->swallows = false;
+        return;
+    }
+    if (!holeActive)
+        do_next_step(true);
+}

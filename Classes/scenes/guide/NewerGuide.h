@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/ClipNode.h"
+#include "scenes/main/MainScene.h"
+#include "ui/GameDlg.h"
+
+class GameUser;
+struct GuideStep;
+
+/// Walks a new player through a feature in numbered steps: a line of the guide girl, a picture, a pause, or a dark
+/// cover with a hole around the one widget that may be tapped. See docs/guide.md.
+class NewerGuide : public GameDlg {
+public:
+    static constexpr int kZOrder = 15;
+    static constexpr int kTag = 6;
+    static constexpr int kHandTag = 254;
+    static constexpr int kClipTag = 255;
+    static constexpr int kListenerPriority = -128;
+    static constexpr float kCoverAlpha = 130;
+    /// Taps are ignored this long after a step changes, and a pause step lasts as long.
+    static constexpr float kStepCooldown = 0.6f;
+    /// A guide whose widget does not appear in this many seconds, while no request is pending, gives up.
+    static constexpr float kAnchorPatience = 5;
+
+    static NewerGuide* create() { return engine::create<NewerGuide>(); }
+
+    /// Adds a guide over the main scene, or over the battle scene for the tutorial fight's guides. Without that scene
+    /// nothing happens. A guide without steps is recorded as finished at once. True when the guide runs.
+    static bool show(GameUser* user, int guideId, int firstStep);
+
+    /// After a pet's presentation: the guide that follows a finished one of the draw and the upgrades, if it never
+    /// started. True when one starts.
+    static bool startFollowingGuide();
+
+    /// The running guide, or null.
+    static NewerGuide* running();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    void update(float dt) override;
+    void menuAfterTouch(Button*) override {}
+
+    void do_next_step(bool advance);
+    void doexit();
+    void wait(float seconds);
+
+    int guide() const { return guideId; }
+    int currentStep() const { return step; }
+    bool isPointing() const { return holeActive && !retryPending; }
+    engine::Rect hole() const { return holeRect; }
+
+private:
+    bool touchBegan(const engine::Touch& touch);
+    void touchMoved(const engine::Touch& touch);
+    void touchEnded(const engine::Touch& touch);
+
+    void clearStep();
+    void runStep(const GuideStep& entry);
+    void showPanel(const std::string& layout);
+    void show_clip(const GuideStep& entry);
+    bool inHole(engine::Vec2 point) const;
+    static void report(int guideId, int step);
+
+    engine::Ptr<engine::Node> hand;
+    engine::InputListener* guideListener = nullptr;
+    engine::Ptr<engine::ClipNode> clipNode;
+    engine::Ptr<engine::Node> stencil;
+    engine::Vec2 holeCentre;
+    engine::Rect holeRect;
+    bool retryPending = false;
+    MainScene::Anchor* retryAnchor = nullptr;
+    int guideId = 0;
+    int step = 0;
+    bool holeActive = false;
+    float waitTimer = 0;
+    float touchCooldown = 0;
+    bool panelShown = false;
+    bool beganInside = false;
+
+    engine::Ptr<Widget> panel_;
+    float anchorWaited_ = 0;
+    bool entered_ = false;
+    bool exited_ = false;
+};

@@ -1,0 +1,157 @@
+#include "app/GameApplication.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/ui/Text.h"
+#include "model/GameUser.h"
+#include "net/GameMsg.h"
+#include "pb/Envelope.h"
+#include "pb/client.pb.h"
+#include "scenes/guide/NewerGuide.h"
+#include "scenes/main/MainScene.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/Frames.h"
+#include "ui/Fill.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using clientpackage::clientall;
+
+namespace {
+
+struct GuideTest : testing::Test {
+    GuideTest()
+    {
+        GameApplication::get().launch();
+        GameMsg::serverPort = peer.port();
+        user().self_player = std::make_shared<UserPlayer>();
+    }
+
+    void enterAt(int level, std::map<int, int> steps = {})
+    {
+        user().self_player->level = level;
+        user().guide_steps = std::move(steps);
+        engine::scenes().replace(MainScene::createScene());
+        stepFrames(3);
+    }
+
+    static GameUser& user() { return *GameUser::getInstance(); }
+    static NewerGuide* guide() { return NewerGuide::running(); }
+    static std::string line()
+    {
+        const auto* label = guide() ? widgetAt<engine::Text>(guide(), "talk_tips/Label_4") : nullptr;
+        return label ? label->text() : "";
+    }
+
+    /// The first guide steps reported to the server, in order.
+    std::vector<std::pair<int, int>> reports(std::size_t count)
+    {
+        std::vector<std::pair<int, int>> found;
+        if (!accepted_)
+            accepted_ = peer.accept();
+        for (std::string header;
+             found.size() < count && (header = peer.read(wire::kHeaderSize)).size() == wire::kHeaderSize;) {
+            std::uint32_t length = 0;
+            std::memcpy(&length, header.data(), wire::kLengthSize);
+            clientall request;
+            request.ParseFromString(peer.read(length + wire::kLengthSize - wire::kHeaderSize));
+            if (wire::carries(request, clientall::MSG_REQ_FINISH_GUIDESTEP))
+                found.emplace_back(request.req_finish_guidestep().guide_id(),
+                                   request.req_finish_guidestep().guide_step());
+        }
+        return found;
+    }
+
+    LoopbackPeer peer;
+    bool accepted_ = false;
+};
+
+TEST_F(GuideTest, ANewPlayerMeetsTheFirstGuideWhichOnlyATapInItsHoleMovesOn)
+{
+    enterAt(1);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_TRUE(user().guide_running);
+    EXPECT_EQ(user().check_gs_step(10), 0);
+    EXPECT_NE(line().find("Welcome, keeper"), std::string::npos);
+
+    // Any tap turns the line; within the pause after that the hole takes none.
+    tapAt({360, 300});
+    stepFrames(2);
+    ASSERT_EQ(guide()->currentStep(), 1);
+    tapAt(guide()->hole().center());
+    stepFrames(2);
+    EXPECT_EQ(user().guide_wait, GameUser::kGuidePointing);
+    ASSERT_TRUE(guide()->isPointing());
+    EXPECT_EQ(user().guide_wait, GameUser::kGuidePointing);
+    EXPECT_EQ(MainScene::guide_start_fight.get(), nullptr);
+
+    // A tap beside the hole neither passes nor advances.
+    stepSeconds(0.7);
+    const engine::Rect hole = guide()->hole();
+    tapAt({hole.origin.x - 40, hole.origin.y - 40});
+    stepFrames(2);
+    EXPECT_EQ(guide()->currentStep(), 1);
+    EXPECT_EQ(MainScene::getInstance()->viewList.size(), 1u);
+
+    // One inside reaches the button, whose screen lets the guide go on.
+    tapAt(hole.center());
+    stepFrames(3);
+    EXPECT_EQ(guide()->currentStep(), 2);
+    EXPECT_GE(MainScene::getInstance()->viewList.size(), 1u);
+    EXPECT_EQ(reports(1), (std::vector<std::pair<int, int>>{{10, 0}}));
+}
+
+TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)
+{
+    enterAt(2, {{10, GameUser::kGuideFinished}, {20, GameUser::kGuideFinished}, {21, 0}});
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->guide(), 21);
+    EXPECT_EQ(guide()->currentStep(), 2);
+    EXPECT_NE(line().find("Glimlamb"), std::string::npos);
+    EXPECT_FALSE(MainScene::check_guide(21));
+    // A resumed guide is not reported again until it ends.
+}
+
+TEST_F(GuideTest, AGuideWhoseWidgetNeverComesGivesUpAndFreesTheScreen)
+{
+    enterAt(11, {{200, 1}});
+    MainScene::guide_main_badge = nullptr;
+    ASSERT_TRUE(NewerGuide::show(&user(), 200, 2));
+    stepSeconds(2);
+    ASSERT_NE(guide(), nullptr);
+    stepSeconds(NewerGuide::kAnchorPatience + 1);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_FALSE(user().guide_running);
+    EXPECT_EQ(user().check_gs_step(200), GameUser::kGuideFinished);
+    EXPECT_EQ(reports(1), (std::vector<std::pair<int, int>>{{200, GameUser::kGuideFinished}}));
+}
+
+TEST_F(GuideTest, GuidesWithoutStepsAreOverAtOnceAndDarkenNothing)
+{
+    enterAt(6, {});
+    for (const int id : {1010, 1020}) {
+        EXPECT_FALSE(MainScene::check_guide(id));
+        EXPECT_EQ(user().check_gs_step(id), GameUser::kGuideFinished);
+    }
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_FALSE(user().guide_running);
+    stepFrames(2);
+    EXPECT_EQ(reports(2), (std::vector<std::pair<int, int>>{{1010, 0xFFFF}, {1020, 0xFFFF}}));
+}
+
+TEST_F(GuideTest, TheGuideAndItsHoldOnTouchesGoWithTheScene)
+{
+    enterAt(1);
+    ASSERT_NE(guide(), nullptr);
+    runEmptyScene();
+    stepFrames(2);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_FALSE(user().guide_running);
+    // Without a main scene a guide has nowhere to be, and nothing is held for it.
+    user().guide_steps.clear();
+    EXPECT_FALSE(MainScene::check_guide(20));
+    EXPECT_FALSE(user().guide_running);
+    EXPECT_EQ(user().check_gs_step(20), -1);
+}
+
+} // namespace
