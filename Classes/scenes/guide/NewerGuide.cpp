@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kCoverZ = -999;
 constexpr int kHandZ = 20;
+constexpr float kHandFlipShare = 0.7f;
 constexpr float kStencilAlpha = 0.03f;
 // Above the stencil's threshold, so that the whole box of the widget opens.
 constexpr int kHoleAlpha = 16;
@@ -236,6 +237,9 @@ void NewerGuide::show_clip(const GuideStep& entry)
         skeleton->setName("newplayer_hand");
         skeleton->play("point_hand", engine::Playback::Loop);
         skeleton->setPosition(holeCentre);
+        // Near the right edge the hand comes from the left, so that it stays on the screen.
+        if (holeCentre.x > engine::visibleSize().width * kHandFlipShare)
+            skeleton->setScaleX(-1);
         addChild(skeleton, kHandZ, kHandTag);
         hand = skeleton;
     }
