@@ -1,5 +1,8 @@
 #include "engine/base/Log.h"
 #include "model/ModelDialogs.h"
+#include "net/GameMsg.h"
+#include "net/Send.h"
+#include "net/TCPSocketManager.h"
 #include "tests/model/ModelTest.h"
 
 #include <random>
@@ -219,6 +222,66 @@ TEST_F(Incoming, HostileMessagesLeaveAModelThatScreensCanRead)
         ASSERT_LE(user().getFightTeam(false).size(), 6u);
         for (const auto& [id, player] : user().players)
             ASSERT_THAT(player->team_pos, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(6))));
+    }
+}
+
+std::string markerAndType()
+{
+    return {"\xD2\0\0", 3};
+}
+
+// Frames of envelopes, of noise and of every short or oversize length, cut anywhere.
+std::string hostileStream(std::mt19937& random)
+{
+    const auto noise = [&](std::size_t size) {
+        std::string bytes(size, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
+    };
+    std::string stream;
+    for (int piece = 0; piece < 300; ++piece) {
+        clientpackage::clientall message;
+        switch (random() % 5) {
+        case 0:
+            scramble(message, random, 0.05);
+            stream += framed(markerAndType() + littleEndian(random() % 4) + message.SerializePartialAsString());
+            break;
+        case 1: stream += framed(noise(random() % 40)); break;
+        case 2: stream += littleEndian(static_cast<std::uint32_t>(random())) + noise(random() % 20); break;
+        case 3: stream += littleEndian(655'356 + random() % 3); break;
+        default: stream += noise(random() % 300); break;
+        }
+    }
+    return stream;
+}
+
+TEST_F(Incoming, AnyBytesInAnyPiecesLeaveAClientThatRecovers)
+{
+    std::mt19937 random(3);
+    LoopbackPeer& server = serverEnd();
+    for (int round = 0; round < 3; ++round) {
+        for (int waiting = 0; waiting < 3; ++waiting) {
+            clientpackage::clientall request;
+            request.mutable_req_signin();
+            send(clientpackage::clientall::MSG_REQ_SIGNIN, request, [](const clientpackage::clientall&) {});
+        }
+        const std::string stream = hostileStream(random);
+        for (std::size_t at = 0; at < stream.size();) {
+            const std::size_t piece = 1 + random() % 700;
+            server.write(std::string_view(stream).substr(at, piece));
+            at += piece;
+        }
+
+        // Whatever the stream left half read goes with the connection, and the next one starts clean.
+        server.hangUp();
+        ASSERT_TRUE(LoopbackPeer::runUntil([] { return !TCPSocketManager::getInstance()->GetSocket(1); }));
+        EXPECT_TRUE(GameMsg::getInstance()->isIdle());
+        ASSERT_TRUE(GameMsg::getInstance()->sendHeartbeat() && server.accept());
+        server.write(framed(markerAndType() + littleEndian(0) +
+                            envelope("push_current_money { info: 4242 }").SerializeAsString()));
+        ASSERT_TRUE(LoopbackPeer::runUntil([] { return GameUser::current() && GameUser::current()->money == 4242; }));
+        user().money = 0;
     }
 }
 

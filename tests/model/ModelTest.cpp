@@ -2,6 +2,7 @@
 
 #include "app/ModelWiring.h"
 #include "engine/base/Log.h"
+#include "model/ModelDialogs.h"
 #include "net/GameMsg.h"
 #include "pb/Envelope.h"
 #include "tests/support/Sandbox.h"
@@ -63,6 +64,8 @@ void ModelTest::SetUp()
 void ModelTest::TearDown()
 {
     GameUser::destroyInstance();
+    // A test's dialogs look at its own locals.
+    ModelDialogs::installed() = {};
     engine::setLogSink(nullptr);
 }
 
@@ -91,6 +94,15 @@ void ModelTest::enterGame(const std::string& sections)
 std::string ModelTest::petText(int innerId, int kind, const std::string& more)
 {
     return fmt::format("{{ innerid: {} pet_info {{ petid: {} breakthrough: 1 {} }} }} ", innerId, kind, more);
+}
+
+LoopbackPeer& ModelTest::serverEnd()
+{
+    if (!accepted_) {
+        GameMsg::getInstance()->sendHeartbeat();
+        accepted_ = peer_.accept();
+    }
+    return peer_;
 }
 
 clientall ModelTest::nextRequest()

@@ -27,6 +27,8 @@ protected:
     /// The text of a pet's inner id and detail.
     static std::string petText(int innerId, int kind, const std::string& more = {});
 
+    /// The far end of the model's connection, which it opens first if need be.
+    LoopbackPeer& serverEnd();
     /// The next request that the model has sent, and the way to answer it.
     clientpackage::clientall nextRequest();
     void answer(const std::string& text);

@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 using clientpackage::clientall;
 using testing::ElementsAre;
 using namespace std::string_literals;
@@ -193,6 +196,51 @@ TEST(Envelope, AReplyWithoutItsFieldOrItsCodeIsNoSuccess)
     EXPECT_TRUE(wire::succeeded(reply, clientall::MSG_REQ_ACTIVE_FIGHT));
     EXPECT_EQ(wire::resultOf(reply, clientall::MSG_REQ_BUY_EVENT_TICKET), 3);
     EXPECT_TRUE(wire::succeeded(reply, clientall::MSG_REQ_SUPERSERVER_LIST));
+}
+
+// Deployed servers speak this schema; an edit that changes it by accident would part the client from them.
+TEST(Envelope, TheSchemaKeepsItsMessagesFieldsAndLabels)
+{
+    using google::protobuf::Descriptor;
+    using google::protobuf::FieldDescriptor;
+    std::map<std::string, int> census;
+    const std::function<void(const Descriptor&)> count = [&](const Descriptor& message) {
+        ++census["messages"];
+        census["enums"] += message.enum_type_count();
+        for (int index = 0; index < message.field_count(); ++index) {
+            const FieldDescriptor& field = *message.field(index);
+            ++census[field.is_required() ? "required" : field.is_repeated() ? "repeated" : "optional"];
+            ++census[field.type_name()];
+            census["defaults"] += field.has_default_value();
+        }
+        for (int index = 0; index < message.nested_type_count(); ++index)
+            count(*message.nested_type(index));
+    };
+    const google::protobuf::FileDescriptor& file = *clientall::descriptor()->file();
+    for (int index = 0; index < file.message_type_count(); ++index)
+        count(*file.message_type(index));
+
+    EXPECT_EQ(file.name(), "client.proto");
+    EXPECT_EQ(file.message_type_count(), 315);
+    EXPECT_EQ(file.enum_type_count() + file.service_count() + file.extension_count() + file.dependency_count(), 0);
+    EXPECT_EQ(census, (std::map<std::string, int>{{"messages", 359},
+                                                  {"enums", 5},
+                                                  {"required", 522},
+                                                  {"optional", 528},
+                                                  {"repeated", 94},
+                                                  {"int32", 553},
+                                                  {"string", 74},
+                                                  {"message", 513},
+                                                  {"double", 2},
+                                                  {"float", 1},
+                                                  {"bool", 1},
+                                                  {"defaults", 0}}));
+
+    const Descriptor& envelope = *clientall::descriptor();
+    EXPECT_EQ(envelope.field_count(), 224);
+    EXPECT_EQ(envelope.FindFieldByNumber(205), nullptr);
+    EXPECT_EQ(envelope.FindFieldByNumber(225)->message_type()->name(), "_ret_buy_event_ticket");
+    EXPECT_EQ(clientall::CLIENTTYPE_descriptor()->value_count(), 224);
 }
 
 } // namespace
