@@ -33,9 +33,12 @@ Node* AwardBar::rewardIcon(int kind, int id, int count)
         fill::number(icon, "number", count);
         return icon;
     }
-    if (kind == GameData::AwardPet)
-        count = 0;
-    return kind > GameData::AwardDiamond ? createAwardFace(kind, id, count) : nullptr;
+    switch (kind) {
+    case GameData::AwardItem:
+    case GameData::AwardSoul: return createAwardFace(kind, id, count);
+    case GameData::AwardPet: return createAwardFace(kind, id);
+    default: return nullptr;
+    }
 }
 
 bool AwardBar::init()

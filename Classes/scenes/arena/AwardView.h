@@ -12,8 +12,8 @@ public:
     using ListRow::ListRow;
     bool init() override;
 
-    /// Money, diamonds and honour as a picture with its amount; other goods as their icons. Null for a kind that
-    /// has no icon.
+    /// Money, diamonds and honour as a picture with its amount; items, soul stones and pets as their faces. Null
+    /// for any other kind.
     static Node* rewardIcon(int kind, int id, int count);
 };
 
