@@ -2,6 +2,7 @@
 
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
+#include "scenes/arena/ArenaView.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainChat.h"
 #include "scenes/main/Navigation.h"
@@ -66,6 +67,7 @@ constexpr Route kButtons[] = {
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
+    {"jjc_butten", [](Go) { ArenaView::open(); }},
 };
 
 constexpr Route kLinks[] = {
@@ -81,6 +83,7 @@ constexpr Route kLinks[] = {
     {"_jump_dailyChall", [](Go go) { go.alone(FubenView::createInMode(true)); }},
     {"_jump_rift", [](Go go) { go.over(RiftView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
+    {"_jump_jjc", [](Go) { ArenaView::open(); }},
 };
 
 struct PushRoute {

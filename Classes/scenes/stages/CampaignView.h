@@ -16,7 +16,8 @@ protected:
 
     /// A tab has set `FubenView::isEliteFuben`.
     virtual void onCampaignChosen() = 0;
-
-private:
-    void showTeam();
 };
+
+/// Fills a panel "team_view": the leader with the team skill, and the other pets from the left without gaps. The
+/// buttons that add a pet take taps where a place is empty.
+void showTeamPanel(Widget* panel);
