@@ -12,6 +12,8 @@ constexpr int kSoldOut = 3;
 constexpr int kNoRefreshesLeft = 3;
 
 constexpr std::time_t kStockPeriod = 6 * 3600;
+/// The client counts the time left in whole seconds, so its question may come a little early.
+constexpr std::time_t kEarlyQuestion = 2;
 enum PriceKind { kGold = 0, kDiamonds = 1 };
 
 template <class Map>
@@ -63,7 +65,7 @@ std::time_t nextRestock(const World& world)
 void restockWhenDue(Player player)
 {
     StoreState& store = player->store;
-    if (player.world().now() < store.refreshAt && !store.offers.empty())
+    if (player.world().now() + kEarlyQuestion < store.refreshAt && !store.offers.empty())
         return;
     store.offers = newStock(player.world());
     store.refreshAt = nextRestock(player.world());

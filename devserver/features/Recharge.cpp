@@ -73,9 +73,9 @@ void credit(Player player, const GameTables::S_Data_shop& offer)
     ++payment.purchases[offer.Commodity_id];
     player->vip = std::max(player->vip, vipLevelFor(payment.paid));
 
+    player.grant({.diamonds = offer.Diamond_Num});
     clientall charged;
     fill(*charged.mutable_push_charge_success()->mutable_payment_info(), player);
-    player.grant({.diamonds = offer.Diamond_Num});
     fill(*charged.mutable_push_charge_success()->mutable_treasure_info(), player);
     player.push(charged);
     if (offer.Commodity_id == kMonthCard)

@@ -130,6 +130,8 @@ void NewShopView::update(float)
     if (user.self_player && user.self_player->pay_num != shownTotal_)
         refresh_info();
     coverBoughtOffers();
+    // A month card bought here arrives while the shop is open.
+    fill::number(rechargeList_, "Image_10/kelingtianshu_shuzi", user.mooncard_left_days);
 }
 
 void NewShopView::coverBoughtOffers()
