@@ -102,6 +102,7 @@ void StoreBar::showGoods(const Goods& goods)
         fill::text(rootWidget, "gameshop_frame/gsitem_text", "");
         fill::text(rootWidget, "gameshop_frame/gsitem_num", "");
         fill::text(rootWidget, "gameshop_frame/itemdb_bg/itemdb_num", "");
+        fill::visible(rootWidget, "jinbi_icon", false);
         return;
     }
     const Shown shown = shownOf(goods);
