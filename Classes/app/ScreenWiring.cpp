@@ -10,6 +10,7 @@
 #include "scenes/login/LoginScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
+#include "scenes/shop/FirGiftView.h"
 #include "scenes/stages/RiftView.h"
 #include "ui/MsgLinkView.h"
 #include "ui/Prompts.h"
@@ -52,6 +53,10 @@ void connectModelDialogs()
         for (const auto& item : items)
             value.items.push_back({item.id, item.num});
         RewardDlg::show(value);
+    };
+    dialogs.firstChargeGift = [] {
+        if (MainScene* scene = MainScene::getInstance())
+            scene->addChild(FirGiftView::show(), MainScene::kPopUpZ);
     };
 }
 

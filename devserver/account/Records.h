@@ -145,7 +145,9 @@ struct RewardState {
     std::time_t freeStaminaAt = 0;
     /// By id.
     std::map<int, Task> achievements;
-    SAVED_FIELDS(loginDays, signedDays, signedAt, freeStaminaAt, achievements)
+    /// The gift codes redeemed, as typed.
+    std::set<std::string> giftCodes;
+    SAVED_FIELDS(loginDays, signedDays, signedAt, freeStaminaAt, achievements, giftCodes)
 };
 
 /// The kinds of limited-time event, by the numbers that the client gives them.
@@ -190,7 +192,9 @@ struct PaymentState {
     std::map<int, int> purchases;
     /// The local midnight at which the month card runs out.
     std::time_t monthCardEnd = 0;
-    SAVED_FIELDS(paid, purchases, monthCardEnd)
+    /// The channel's bills that have been credited, each once.
+    std::set<std::string> bills;
+    SAVED_FIELDS(paid, purchases, monthCardEnd, bills)
 };
 
 /// What starts afresh at local midnight.

@@ -10,6 +10,7 @@
 #include "scenes/pets/PetView.h"
 #include "scenes/rewards/MissionView.h"
 #include "scenes/rewards/SignView.h"
+#include "scenes/shop/NewShopView.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/RiftView.h"
 #include "scenes/worldmap/MapView.h"
@@ -68,6 +69,8 @@ constexpr Route kButtons[] = {
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
     {"jjc_butten", [](Go) { ArenaView::open(); }},
+    {"top_button_cash", [](Go go) { go.shop(NewShopView::create()); }},
+    {"top_diamond_up", [](Go go) { go.shop(NewShopView::create()); }},
 };
 
 constexpr Route kLinks[] = {
@@ -84,6 +87,7 @@ constexpr Route kLinks[] = {
     {"_jump_rift", [](Go go) { go.over(RiftView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
     {"_jump_jjc", [](Go) { ArenaView::open(); }},
+    {"_jump_shop", [](Go go) { go.shop(NewShopView::create()); }},
 };
 
 struct PushRoute {
