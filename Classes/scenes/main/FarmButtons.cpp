@@ -1,3 +1,5 @@
+#include "scenes/bag/BadgeView.h"
+#include "scenes/bag/PackageView.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
@@ -15,6 +17,8 @@ void FarmView::wireButtons()
     onButton("Button_team", [] { MainScene::getInstance()->pushView(TeamView::create()); });
     onButton("tiaozhan_butten", [] { MainScene::getInstance()->pushView(FubenView::createInMode(false)); });
     onButton("richang_butten", [] { MainScene::getInstance()->pushView(RiftView::create()); });
+    onButton("huizhang_butten", [] { MainScene::getInstance()->pushView(BadgeView::create()); });
+    onButton("beibao_butten", [] { MainScene::getInstance()->pushView(PackageView::create()); });
 }
 
 void FarmView::menuAfterTouch(Button* button)

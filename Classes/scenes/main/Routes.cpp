@@ -2,6 +2,8 @@
 
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
+#include "scenes/bag/CompoundArticleView.h"
+#include "scenes/bag/PackageView.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainChat.h"
 #include "scenes/main/Navigation.h"
@@ -66,6 +68,8 @@ constexpr Route kButtons[] = {
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
+    {"menu_hecheng", [](Go go) { go.alone(CompoundArticleView::create()); }},
+    {"menu_package", [](Go go) { go.alone(PackageView::create()); }},
 };
 
 constexpr Route kLinks[] = {
@@ -81,6 +85,11 @@ constexpr Route kLinks[] = {
     {"_jump_dailyChall", [](Go go) { go.alone(FubenView::createInMode(true)); }},
     {"_jump_rift", [](Go go) { go.over(RiftView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
+    {"_jump_hecheng",
+     [](Go go) {
+         if (CompoundArticleView* view = CompoundArticleView::create())
+             go.over(view);
+     }},
 };
 
 struct PushRoute {
