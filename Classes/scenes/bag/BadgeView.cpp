@@ -383,7 +383,8 @@ bool BoostSucceedTip::init()
     rootWidget->setPosition(engine::visibleSize().center());
     setSize(rootWidget->size());
     addChild(rootWidget);
-    setAutoClean(rootWidget);
+    // The panel takes the touches that reach the layout.
+    setAutoClean(widgetAt(rootWidget, "chenggong_bg"));
     fill::number(rootWidget, "tisheng_number_qian", badge_->level - 1);
     fill::number(rootWidget, "tisheng_number_hou", badge_->level);
     if (auto* armature = engine::Skeleton::create(GameSys::getAniResDir("main/team_levelup_animation.ExportJson"))) {
