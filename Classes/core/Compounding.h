@@ -36,7 +36,6 @@ struct Preview {
 };
 
 /// `added` is the star of the pet just put into a slot, 0 when a slot was emptied.
-Preview previewPets(const std::array<std::optional<Offer>, kPetSlots>& slots, int added,
-                    const GameEphemeral& prices);
+Preview previewPets(const std::array<std::optional<Offer>, kPetSlots>& slots, int added, const GameEphemeral& prices);
 
 } // namespace compounding

@@ -52,12 +52,9 @@ void upgrade(Request& request)
             cost.souls[material.id] += material.num;
     }
     switch (player.charge(cost)) {
-    case Shortage::None:
-        break;
-    case Shortage::Gold:
-        return request.refuse(kGoldShort);
-    default:
-        return request.refuse(kMaterialsShort);
+    case Shortage::None: break;
+    case Shortage::Gold: return request.refuse(kGoldShort);
+    default: return request.refuse(kMaterialsShort);
     }
     ++owned->second;
     auto& reply = *request.reply.mutable_ret_up_badge();

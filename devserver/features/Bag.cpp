@@ -84,8 +84,7 @@ void useItem(Request& request)
         player.grant(fruits);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -112,7 +112,8 @@ void BadgeView::refresh()
     list_->reload();
     list_->grid->showIn(widgetAt<ScrollArea>(rootWidget, "huizhangbeibao_back/huizhang_box_layr"), true);
     if (roleLevel() == open_lv[0]) {
-        const auto first = std::ranges::find_if(list_->grid->faces, [](BadgeFace* face) { return owned(face->record); });
+        const auto first =
+            std::ranges::find_if(list_->grid->faces, [](BadgeFace* face) { return owned(face->record); });
         if (first != list_->grid->faces.end())
             MainScene::guide_main_badge_select_1 = *first;
     }
@@ -299,15 +300,10 @@ void BadgeBoost::showDetail()
             held = soul ? soul->num : 0;
             break;
         }
-        case GameData::AwardPet:
-            icon = PetFace::create(cost.id);
-            break;
+        case GameData::AwardPet: icon = PetFace::create(cost.id); break;
         case GameData::AwardGold:
-        case GameData::AwardDiamond:
-            icon = GoldFace::create(cost.type);
-            break;
-        default:
-            break;
+        case GameData::AwardDiamond: icon = GoldFace::create(cost.type); break;
+        default: break;
         }
         fill::holder(detail, fmt::format("pet_lvitem_0{}", k), icon);
         fill::number(row, "cailiao_geshu_01", held);

@@ -135,7 +135,8 @@ void CompoundArticleView::openChooser(int slot, bool withoutSlotted)
     std::vector<PetPtr> pets = candidates();
     if (withoutSlotted)
         std::erase_if(pets, [this](const PetPtr& pet) {
-            return std::ranges::any_of(slots_, [&](const PetPtr& held) { return held && held->inner_id == pet->inner_id; });
+            return std::ranges::any_of(slots_,
+                                       [&](const PetPtr& held) { return held && held->inner_id == pet->inner_id; });
         });
     if (CompoundList* chooser = CompoundList::create(this, std::move(pets), nullptr))
         chooser->openOnMainScene(kPopUpZ);

@@ -16,11 +16,11 @@ constexpr int kPopUpZ = 5;
 constexpr int kPresentationZ = 7;
 
 constexpr const char* kTabs[] = {"item_pagingbutten", "stone_pagingbutten", "suipian_pbutten"};
-constexpr const char* kTitleWidgets[] = {"sort_butten",         "Label_21",         "sort_bar_blank",
+constexpr const char* kTitleWidgets[] = {"sort_butten",        "Label_21",          "sort_bar_blank",
                                          "stone_pagingbutten", "item_pagingbutten", "suipian_pbutten"};
 
 /// Where an item that is not used from the bag is used, by its jump_type.
-constexpr std::array<const char*, 6> kJumps = {nullptr,        "_jump_watch",      "_jump_feed",
+constexpr std::array<const char*, 6> kJumps = {nullptr,           "_jump_watch",     "_jump_feed",
                                                "_jump_challenge", "_jump_evolutton", "_jump_quality"};
 
 int gainOf(int now, int before)
@@ -342,7 +342,8 @@ void PackageView::afterSummon(const WeakPtr<PackageView>& bag, const SoulPtr& so
         user.useSoul(soul);
     if (summoned.has_output_pet()) {
         const auto& pet = summoned.output_pet();
-        const PetPtr added = user.addPet(pet.pet_info().petid(), pet.pet_info(), pet.innerid(), pet.pet_info().level(), 0);
+        const PetPtr added =
+            user.addPet(pet.pet_info().petid(), pet.pet_info(), pet.innerid(), pet.pet_info().level(), 0);
         if (CompoundView* result = CompoundView::create(CompoundView::kPet, pet.pet_info().petid()))
             result->openOnMainScene(kPopUpZ);
         EggOpen::showIfNew(screenLinks().mainScene(), added, kPresentationZ);

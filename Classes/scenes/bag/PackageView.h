@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/bag/PackagePages.h"
 #include "pb/Forward.h"
+#include "scenes/bag/PackagePages.h"
 #include "ui/GameView.h"
 
 /// The bag: the player's items, soul stones and item pieces, each page with the panel of its chosen entry. Items are
@@ -35,8 +35,10 @@ private:
 
     // A reply that comes after the bag has gone still changes the model.
     static void afterUse(const WeakPtr<PackageView>& bag, const ItemPtr& chosen, const clientpackage::clientall& reply);
-    static void afterSummon(const WeakPtr<PackageView>& bag, const SoulPtr& soul, const clientpackage::clientall& reply);
-    static void afterAssembly(const WeakPtr<PackageView>& bag, const PiecePtr& piece, const clientpackage::clientall& reply);
+    static void afterSummon(const WeakPtr<PackageView>& bag, const SoulPtr& soul,
+                            const clientpackage::clientall& reply);
+    static void afterAssembly(const WeakPtr<PackageView>& bag, const PiecePtr& piece,
+                              const clientpackage::clientall& reply);
 
     int page_ = kItems;
     bool built_ = false;
