@@ -42,7 +42,7 @@ void showBadge(Widget* panel, const BadgePtr& badge, bool darkened = false)
         return;
     fill::text(panel, "item_name", badge->catalogue->name);
     fill::text(panel, "bg_bar_9/item_desc", badge->catalogue->skill_info.info);
-    BadgeFace* face = BadgeFace::create(badge->id, badge->level, Face::kPlain);
+    BadgeFace* face = BadgeFace::create(badge, Face::kPlain);
     if (face)
         face->addblackPic(darkened);
     fill::holder(panel, "huizhang_wupin_dian05", face);

@@ -267,8 +267,10 @@ void CompoundArticleView::startCompound()
             RewardDlg::S_REWARD_VALUE reward = RewardDlg::ZERO;
             reward.items.push_back({result.id(), result.num()});
             RewardDlg::show(reward);
-            if (view)
-                view->afterItem(reply, innerId);
+            if (!view)
+                return;
+            view->slots_[kMaterialSlot] = nullptr;
+            view->addMaterial(nullptr, 0);
         });
         return;
     }
@@ -288,21 +290,13 @@ void CompoundArticleView::startCompound()
         reward.pets.push_back({made.pet_info().petid(), 1, made.pet_info().quality()});
         RewardDlg::show(reward);
         EggOpen::showIfNew(engine::scenes().running(), user.getPetData(made.innerid()));
-        if (view)
-            view->afterPets(reply, innerIds);
+        if (!view)
+            return;
+        for (int slot = 0; slot < compounding::kPetSlots; ++slot) {
+            view->slots_[slot] = nullptr;
+            view->addPet(nullptr, slot);
+        }
     });
-}
-
-void CompoundArticleView::afterItem(const clientall&, int)
-{
-    slots_[kMaterialSlot] = nullptr;
-    addMaterial(nullptr, 0);
-}
-
-void CompoundArticleView::afterPets(const clientall&, const std::vector<int>&)
-{
-    for (int slot = 0; slot < compounding::kPetSlots; ++slot)
-        addPet(nullptr, slot);
 }
 
 CompoundList::CompoundList(CompoundArticleView* view, std::vector<PetPtr> pets, const PetPtr&) : view_(view)

@@ -39,8 +39,6 @@ private:
     void autoFill();
     void showPreview(int addedStar);
     void askOrStart();
-    void afterItem(const clientpackage::clientall& reply, int innerId);
-    void afterPets(const clientpackage::clientall& reply, const std::vector<int>& innerIds);
     Widget* modeLayout() const;
 
     int mode_ = kPetMode;
