@@ -1,5 +1,6 @@
 #include "engine/ui/Widgets.h"
 #include "model/GameUser.h"
+#include "scenes/bag/BadgeView.h"
 #include "scenes/bag/CompoundArticleView.h"
 #include "scenes/bag/PackageView.h"
 #include "tests/support/Frames.h"
@@ -83,6 +84,24 @@ TEST_F(BagScreens, CompoundingOpensAtLevelFive)
     EXPECT_EQ(CompoundArticleView::create(), nullptr);
     user().self_player->level = 5;
     EXPECT_NE(CompoundArticleView::create(), nullptr);
+}
+
+TEST_F(BagScreens, TheUpgradeShowsARowForEachCostAndMarksAShortOneRed)
+{
+    const BadgePtr badge = user().addBadge(3, 1, 1);
+    user().addItem(67, 2);
+    user().addItem(61, 5);
+    BadgeBoost* boost = BadgeBoost::create(badge, nullptr, 0);
+    runEmptyScene()->addChild(boost);
+    stepFrames(2);
+    const auto countColour = [boost](int row) {
+        return widgetAt(boost, "qianghuacailiao_geshu_BJ_0" + std::to_string(row) + "/cailiao_geshu_01")->color();
+    };
+    EXPECT_TRUE(widgetAt(boost, "qianghuacailiao_geshu_BJ_02")->isVisible());
+    EXPECT_FALSE(widgetAt(boost, "qianghuacailiao_geshu_BJ_03")->isVisible());
+    EXPECT_EQ(widgetAt(boost, "qianghuacailiao_geshu_BJ_01/cailiao_geshu_01")->shownText(), "2");
+    EXPECT_NE(countColour(1), countColour(2));
+    EXPECT_EQ(countColour(2), engine::Color(255, 255, 255));
 }
 
 } // namespace
