@@ -7,6 +7,7 @@
 #include "net/GameMsg.h"
 #include "platform/QuvoSdk.h"
 #include "platform/Settings.h"
+#include "scenes/bag/GetPathView.h"
 #include "scenes/login/LoginScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
@@ -76,6 +77,7 @@ void connectSharedWidgets()
     links.showPetPicker = [](const PetPtr& pet, ListDelegate<PetPtr>* chooser, int mode) {
         PetView::showListView(pet, chooser, mode);
     };
+    links.showWhereToGet = [](int kind, int id) { GetPathView::show(id, kind); };
     links.currentRiftId = [] { return RiftView::Cur_RiftID; };
     links.askToExit = [] { quvogamesdk::CQuvoGameSdk::exitSDK(QuvoSdkCallback::exit_callback); };
 }

@@ -1,3 +1,5 @@
+#include "scenes/bag/BadgeView.h"
+#include "scenes/bag/PackageView.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
@@ -17,6 +19,8 @@ void FarmView::wireButtons()
     onButton("tiaozhan_butten", [] { MainScene::getInstance()->pushView(FubenView::createInMode(false)); });
     onButton("richang_butten", [] { MainScene::getInstance()->pushView(RiftView::create()); });
     onButton("shangdian_butten", &FarmView::openStore);
+    onButton("huizhang_butten", [] { MainScene::getInstance()->pushView(BadgeView::create()); });
+    onButton("beibao_butten", [] { MainScene::getInstance()->pushView(PackageView::create()); });
 }
 
 // The store opens once the server has named its offers.

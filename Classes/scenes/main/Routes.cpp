@@ -3,6 +3,8 @@
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
 #include "scenes/arena/ArenaView.h"
+#include "scenes/bag/CompoundArticleView.h"
+#include "scenes/bag/PackageView.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainChat.h"
 #include "scenes/main/Navigation.h"
@@ -71,6 +73,8 @@ constexpr Route kButtons[] = {
     {"jjc_butten", [](Go) { ArenaView::open(); }},
     {"top_button_cash", [](Go go) { go.shop(NewShopView::create()); }},
     {"top_diamond_up", [](Go go) { go.shop(NewShopView::create()); }},
+    {"menu_hecheng", [](Go go) { go.alone(CompoundArticleView::create()); }},
+    {"menu_package", [](Go go) { go.alone(PackageView::create()); }},
 };
 
 constexpr Route kLinks[] = {
@@ -88,6 +92,11 @@ constexpr Route kLinks[] = {
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
     {"_jump_jjc", [](Go) { ArenaView::open(); }},
     {"_jump_shop", [](Go go) { go.shop(NewShopView::create()); }},
+    {"_jump_hecheng",
+     [](Go go) {
+         if (CompoundArticleView* view = CompoundArticleView::create())
+             go.over(view);
+     }},
 };
 
 struct PushRoute {

@@ -1,0 +1,107 @@
+#include "engine/ui/Widgets.h"
+#include "model/GameUser.h"
+#include "scenes/bag/BadgeView.h"
+#include "scenes/bag/CompoundArticleView.h"
+#include "scenes/bag/PackageView.h"
+#include "tests/support/Frames.h"
+#include "ui/Fill.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct BagScreens : testing::Test {
+    BagScreens()
+    {
+        user().self_player = std::make_shared<UserPlayer>();
+        user().self_player->level = 30;
+    }
+
+    static GameUser& user() { return *GameUser::getInstance(); }
+
+    template <class View>
+    static View* shown(View* view)
+    {
+        view->setDetail(GameView::kLayoutHeight, {});
+        runEmptyScene()->addChild(view);
+        view->refresh();
+        stepFrames(2);
+        return view;
+    }
+
+    template <class T>
+    static int countOf(const Node* branch)
+    {
+        int count = dynamic_cast<const T*>(branch) ? 1 : 0;
+        for (const auto& child : branch->children())
+            count += countOf<T>(child.get());
+        return count;
+    }
+
+    /// The stars that the preview shows.
+    static int shownStars(Node* view)
+    {
+        int stars = 0;
+        for (int n = 1; n <= 6; ++n)
+            stars += widgetAt(view, "star0" + std::to_string(n))->isVisible() ? 1 : 0;
+        return stars;
+    }
+};
+
+TEST_F(BagScreens, ThePiecesPageOpensOnlyFromCodeAndShowsItsStacks)
+{
+    user().addPiece(16, 10);
+    user().addPiece(28, 3);
+    PackageView* bag = shown(PackageView::create());
+    EXPECT_FALSE(widgetAt(bag, "suipian_pbutten")->isTouchable());
+    EXPECT_FALSE(widgetAt(bag, "item_pagingbutten")->isTouchable());
+
+    bag->changeType(PackageView::kPieces);
+    bag->refresh();
+    EXPECT_EQ(countOf<PieceFace>(nodeAt(bag, "backpack_box_layr")), 2);
+    EXPECT_FALSE(widgetAt(bag, "suipian_pbutten")->isTouchable());
+    EXPECT_TRUE(widgetAt(bag, "item_pagingbutten")->isTouchable());
+}
+
+TEST_F(BagScreens, TheAutoFillMovesUpTheGroupsAndWrapsAround)
+{
+    // Kind 4 has two stars, kind 46 four; the training puffs (kind 56) never count.
+    int innerId = 0;
+    for (const int kind : {4, 46, 56})
+        for (int n = 0; n < 5; ++n)
+            user().addPet(kind, ++innerId, 1, 0);
+    CompoundArticleView* view = shown(CompoundArticleView::create());
+    auto* fill = widgetAt<Button>(view, "butten_pipei");
+    for (const int stars : {3, 5, 3}) {
+        view->menuAfterTouch(fill);
+        EXPECT_EQ(shownStars(view), stars);
+    }
+}
+
+TEST_F(BagScreens, CompoundingOpensAtLevelFive)
+{
+    user().self_player->level = 4;
+    EXPECT_EQ(CompoundArticleView::create(), nullptr);
+    user().self_player->level = 5;
+    EXPECT_NE(CompoundArticleView::create(), nullptr);
+}
+
+TEST_F(BagScreens, TheUpgradeShowsARowForEachCostAndMarksAShortOneRed)
+{
+    const BadgePtr badge = user().addBadge(3, 1, 1);
+    user().addItem(67, 2);
+    user().addItem(61, 5);
+    BadgeBoost* boost = BadgeBoost::create(badge, nullptr, 0);
+    runEmptyScene()->addChild(boost);
+    stepFrames(2);
+    const auto countColour = [boost](int row) {
+        return widgetAt(boost, "qianghuacailiao_geshu_BJ_0" + std::to_string(row) + "/cailiao_geshu_01")->color();
+    };
+    EXPECT_TRUE(widgetAt(boost, "qianghuacailiao_geshu_BJ_02")->isVisible());
+    EXPECT_FALSE(widgetAt(boost, "qianghuacailiao_geshu_BJ_03")->isVisible());
+    EXPECT_EQ(widgetAt(boost, "qianghuacailiao_geshu_BJ_01/cailiao_geshu_01")->shownText(), "2");
+    EXPECT_NE(countColour(1), countColour(2));
+    EXPECT_EQ(countColour(2), engine::Color(255, 255, 255));
+}
+
+} // namespace
