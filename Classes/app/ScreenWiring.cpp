@@ -10,6 +10,7 @@
 #include "scenes/login/LoginScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
+#include "scenes/social/UserInfoView.h"
 #include "scenes/stages/RiftView.h"
 #include "ui/MsgLinkView.h"
 #include "ui/Prompts.h"
@@ -72,6 +73,7 @@ void connectSharedWidgets()
         PetView::showListView(pet, chooser, mode);
     };
     links.currentRiftId = [] { return RiftView::Cur_RiftID; };
+    links.showProfile = UserInfoView::show;
     links.askToExit = [] { quvogamesdk::CQuvoGameSdk::exitSDK(QuvoSdkCallback::exit_callback); };
 }
 

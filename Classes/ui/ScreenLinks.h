@@ -30,6 +30,9 @@ struct ScreenLinks {
     /// A null player is the own one.
     std::function<void(const PlayerPtr& player)> showProfile = [](const PlayerPtr&) {};
 
+    /// The VIP privileges, from the own profile.
+    std::function<void()> showVipDetails = [] {};
+
     std::function<void(const MapGridPtr& cell)> showCellVisitors = [](const MapGridPtr&) {};
     std::function<bool()> isMapInGridMode = [] { return false; };
 

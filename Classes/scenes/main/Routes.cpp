@@ -9,6 +9,9 @@
 #include "scenes/pets/PetView.h"
 #include "scenes/rewards/MissionView.h"
 #include "scenes/rewards/SignView.h"
+#include "scenes/social/FriendView.h"
+#include "scenes/social/MailView.h"
+#include "scenes/social/UserLevelup.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/RiftView.h"
 #include "scenes/worldmap/MapView.h"
@@ -64,6 +67,8 @@ constexpr Route kButtons[] = {
     {"menu_task", [](Go go) { go.alone(MissionView::create()); }},
     {"top_button_clock", [](Go go) { go.popUp(SignView::show()); }},
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
+    {"menu_friends", [](Go go) { go.alone(FriendView::create()); }},
+    {"top_button_mail", [](Go go) { go.popUp(MailView::setDetail()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
 };
@@ -81,6 +86,7 @@ constexpr Route kLinks[] = {
     {"_jump_dailyChall", [](Go go) { go.alone(FubenView::createInMode(true)); }},
     {"_jump_rift", [](Go go) { go.over(RiftView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
+    {"_jump_friendsendgif", [](Go) { FriendView::JumpFriend(FriendView::kGiftsToSend); }},
 };
 
 struct PushRoute {
@@ -90,6 +96,8 @@ struct PushRoute {
 
 constexpr PushRoute kPushes[] = {
     {UserPushInfo::kNotice, [](Go, const clientall&) { NoticeDlg::show(); }},
+    {UserPushInfo::kLevelUp,
+     [](Go go, const clientall& push) { go.popUp(UserLevelup::show(GameUser::getInstance(), push)); }},
     {UserPushInfo::kLoginAward, [](Go go, const clientall& push) { go.popUp(NewPlayerGiftTip::show(push)); }},
     {UserPushInfo::kCompletedRaid, [](Go, const clientall& push) { CompleteRaidTip::show(push); }},
 };
