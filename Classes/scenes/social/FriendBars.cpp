@@ -145,10 +145,12 @@ void FriendBar_req::answer(int op)
                  prompt::fading("tips_122");
              if (result != 0)
                  return;
-             if (op == kAccept)
-                 GameUser::getInstance()->friend_require_ids.push_back(player->id);
-             else
+             // The request's own push may have listed the player already, and the mark shows once.
+             std::vector<int>& fresh = GameUser::getInstance()->friend_require_ids;
+             if (op != kAccept)
                  player->relation = UserPlayer::kStranger;
+             else if (std::ranges::count(fresh, player->id) == 0)
+                 fresh.push_back(player->id);
              if (row)
                  row->hideRow();
          });

@@ -257,6 +257,7 @@ void MailAward::showAttachments(Widget* page)
         if (auto* button = widgetAt<Button>(face, "icon_frame/item1"))
             button->setPressedPicture(row->icon);
         fill::number(face, "itemno", item.count);
+        fill::visible(face, "itemno", true);
         faces.push_back(face);
     }
     for (const auto& soul : mail_->souls)

@@ -32,7 +32,8 @@ bool FightReward::init()
     GameUser& user = *GameUser::getInstance();
     if (!mayHaveHelper())
         user.assist_player_id = -1;
-    if (const PlayerPtr helper = user.getPlayerData(user.assist_player_id);
+    // The packaged map characters have no ids of the server's, and never help.
+    if (const PlayerPtr helper = user.assist_player_id > 0 ? user.getPlayerData(user.assist_player_id) : nullptr;
         helper && helper->relation != UserPlayer::kFriend)
         helperToOffer_ = helper;
     const bool won = FightScene::fightResult > FightScene::kLost;
