@@ -86,7 +86,11 @@ constexpr Route kLinks[] = {
     {"_jump_dailyChall", [](Go go) { go.alone(FubenView::createInMode(true)); }},
     {"_jump_rift", [](Go go) { go.over(RiftView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
-    {"_jump_friendsendgif", [](Go) { FriendView::JumpFriend(FriendView::kGiftsToSend); }},
+    {"_jump_friendsendgif",
+     [](Go) {
+         GameMap::getInstance()->mapHide();
+         FriendView::JumpFriend(FriendView::kGiftsToSend);
+     }},
 };
 
 struct PushRoute {

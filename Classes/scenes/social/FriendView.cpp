@@ -57,6 +57,14 @@ void FriendView::openTab(Tab tab)
         if (!reply.has_ret_friendlist() || !scene)
             return;
         scene->pushView(tabView(tab), 0);
+        // Opening these tabs is what reads their news.
+        GameUser& user = *GameUser::getInstance();
+        if (tab == kRequests)
+            user.friend_require_count = 0;
+        if (tab == kGiftsReceived)
+            user.recv_lp_count = 0;
+        if (tab == kRequests || tab == kGiftsReceived)
+            user.countTips(GameUser::kTipFriends);
     });
 }
 
@@ -68,20 +76,14 @@ void FriendView::setDetail(float freeHeight, Vec2 origin)
     giftsMark_ = widgetAt(rootWidget, "Button_9/gantan_point");
     friendsMark_ = widgetAt(rootWidget, "friend_list_butten/gantan_point");
 
+    onButton("friend_back", [] {
+        if (MainScene* scene = MainScene::getInstance())
+            scene->popView();
+    });
     onButton("friend_list_butten", [] { openTab(kFriends); });
-    onButton("add_friend_butten", [] {
-        openTab(kRequests);
-        GameUser& user = *GameUser::getInstance();
-        user.friend_require_count = 0;
-        user.countTips(GameUser::kTipFriends);
-    });
+    onButton("add_friend_butten", [] { openTab(kRequests); });
     onButton("song_tili_butten", [] { openTab(kGiftsToSend); });
-    onButton("Button_9", [] {
-        openTab(kGiftsReceived);
-        GameUser& user = *GameUser::getInstance();
-        user.recv_lp_count = 0;
-        user.countTips(GameUser::kTipFriends);
-    });
+    onButton("Button_9", [] { openTab(kGiftsReceived); });
     onButton("sousuo_friend_butten", &FindFriend::show);
     onButton("near_friend_butten", [] {
         if (MainScene* scene = MainScene::getInstance())
