@@ -92,6 +92,9 @@ void UserInfoView::build()
     if (player_->relation == UserPlayer::kFriend) {
         fill::visible(panel, "Button_add_friend", false);
         fill::usable(panel, "Button_add_friend", false);
+        // The duel stands alone then.
+        if (Widget* duel = widgetAt(panel, "Button_text_pk"))
+            duel->setX(panel->size().width / 2);
     }
     if (player_->sex != 1) {
         fill::visible(panel, "image_boy", false);
