@@ -104,9 +104,9 @@ TEST(Social, TextsAreCountedInCharacters)
     client.enter("veteran");
     const int friendId = *client.player()->social.friends.begin();
     const auto line = [&](const std::string& text) {
-        return resultOf(client.ask(fmt::format("req_friend_chat {{ friend_playerid: {} chat_info: '{}' }}", friendId,
-                                               text)),
-                        clientall::MSG_REQ_FRIEND_CHAT);
+        return resultOf(
+            client.ask(fmt::format("req_friend_chat {{ friend_playerid: {} chat_info: '{}' }}", friendId, text)),
+            clientall::MSG_REQ_FRIEND_CHAT);
     };
     std::string eighty;
     for (int n = 0; n < 80; ++n)
