@@ -12,6 +12,7 @@
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
 #include "scenes/shop/FirGiftView.h"
+#include "scenes/social/UserInfoView.h"
 #include "scenes/stages/RiftView.h"
 #include "ui/MsgLinkView.h"
 #include "ui/Prompts.h"
@@ -79,6 +80,7 @@ void connectSharedWidgets()
     };
     links.showWhereToGet = [](int kind, int id) { GetPathView::show(id, kind); };
     links.currentRiftId = [] { return RiftView::Cur_RiftID; };
+    links.showProfile = UserInfoView::show;
     links.askToExit = [] { quvogamesdk::CQuvoGameSdk::exitSDK(QuvoSdkCallback::exit_callback); };
 }
 

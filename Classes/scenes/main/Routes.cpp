@@ -13,6 +13,9 @@
 #include "scenes/rewards/MissionView.h"
 #include "scenes/rewards/SignView.h"
 #include "scenes/shop/NewShopView.h"
+#include "scenes/social/FriendView.h"
+#include "scenes/social/MailView.h"
+#include "scenes/social/UserLevelup.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/RiftView.h"
 #include "scenes/worldmap/MapView.h"
@@ -68,6 +71,8 @@ constexpr Route kButtons[] = {
     {"menu_task", [](Go go) { go.alone(MissionView::create()); }},
     {"top_button_clock", [](Go go) { go.popUp(SignView::show()); }},
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
+    {"menu_friends", [](Go go) { go.alone(FriendView::create()); }},
+    {"top_button_mail", [](Go go) { go.popUp(MailView::setDetail()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
     {"jjc_butten", [](Go) { ArenaView::open(); }},
@@ -96,6 +101,10 @@ constexpr Route kLinks[] = {
      [](Go go) {
          if (CompoundArticleView* view = CompoundArticleView::create())
              go.over(view);
+    {"_jump_friendsendgif",
+     [](Go) {
+         GameMap::getInstance()->mapHide();
+         FriendView::JumpFriend(FriendView::kGiftsToSend);
      }},
 };
 
@@ -106,6 +115,8 @@ struct PushRoute {
 
 constexpr PushRoute kPushes[] = {
     {UserPushInfo::kNotice, [](Go, const clientall&) { NoticeDlg::show(); }},
+    {UserPushInfo::kLevelUp,
+     [](Go go, const clientall& push) { go.popUp(UserLevelup::show(GameUser::getInstance(), push)); }},
     {UserPushInfo::kLoginAward, [](Go go, const clientall& push) { go.popUp(NewPlayerGiftTip::show(push)); }},
     {UserPushInfo::kCompletedRaid, [](Go, const clientall& push) { CompleteRaidTip::show(push); }},
 };
