@@ -101,6 +101,7 @@ constexpr Route kLinks[] = {
      [](Go go) {
          if (CompoundArticleView* view = CompoundArticleView::create())
              go.over(view);
+     }},
     {"_jump_friendsendgif",
      [](Go) {
          GameMap::getInstance()->mapHide();
