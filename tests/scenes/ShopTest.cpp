@@ -6,6 +6,7 @@
 #include "scenes/shop/FirGiftView.h"
 #include "scenes/shop/NewShopView.h"
 #include "scenes/shop/StoreView.h"
+#include "scenes/shop/VIP_details.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 
@@ -107,6 +108,49 @@ TEST(FirstCharge, ABadgeEndsTheSlotsButNotTheClaim)
     EXPECT_EQ(value.badges.front().level, 1);
     ASSERT_EQ(value.items.size(), 1u);
     EXPECT_EQ(value.items.front().count, 3);
+}
+
+// The top level has nothing ahead to show; the first line of the player's own page is coloured at levels 1 and 2.
+TEST(Vip, TheTopLevelHidesWhatLiesAheadAndLowLevelsColourTheirFirstLine)
+{
+    GameUser& user = *GameUser::getInstance();
+    user.self_player = std::make_shared<UserPlayer>();
+    runEmptyScene();
+    const auto shown = [](Node* root, const std::string& name) {
+        const Node* node = nodeAt(root, "popup_01_bg/popup_01_bg_0/" + name);
+        return node && node->isVisible();
+    };
+    const char* ahead[] = {"vip_qian", "vip_hou", "zuanshi_text_number", "text_01", "text_02", "text_03"};
+
+    user.self_player->vip_level = 10;
+    user.self_player->pay_num = 150000;
+    Ptr<VIP_details> top = engine::create<VIP_details>();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->pageLevel(), 10);
+    for (const char* name : ahead)
+        EXPECT_FALSE(shown(top.get(), name)) << name;
+    EXPECT_TRUE(shown(top.get(), "vip_dangqian"));
+
+    user.self_player->vip_level = 0;
+    user.self_player->pay_num = 0;
+    Ptr<VIP_details> first = engine::create<VIP_details>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->pageLevel(), 1);
+    for (const char* name : ahead)
+        EXPECT_TRUE(shown(first.get(), name)) << name;
+
+    constexpr engine::Color kOwn{251, 255, 71};
+    const auto coloured = [&](int own, int page) {
+        user.self_player->vip_level = own;
+        Ptr<VIPinfo> info = VIPinfo::show(page);
+        const Node* line = info ? nodeAt(info.get(), "text_01") : nullptr;
+        return line && line->color() == kOwn;
+    };
+    EXPECT_TRUE(coloured(2, 2));
+    EXPECT_TRUE(coloured(1, 1));
+    EXPECT_FALSE(coloured(2, 1));
+    EXPECT_FALSE(coloured(2, 3));
+    EXPECT_FALSE(coloured(3, 3));
 }
 
 } // namespace

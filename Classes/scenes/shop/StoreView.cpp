@@ -47,9 +47,12 @@ void StoreView::update(float)
 {
     float& left = GameUser::getInstance()->gameshop_refresh_timer;
     fill::text(rootWidget, "shuaxin_frame/shuaxintime", GameData::getTimeStr(std::max(left, 0.f), 0));
-    if (left >= 0)
+    // A countdown that lands on zero exactly has run out as well.
+    const bool ranOut = left < 0 || (left == 0 && shownLeft_ > 0);
+    shownLeft_ = left;
+    if (!ranOut)
         return;
-    left = 0;
+    left = shownLeft_ = 0;
     askForOffers();
 }
 

@@ -51,6 +51,8 @@ private:
 
     StoreList* list_ = nullptr;
     ScrollArea* scroll_ = nullptr;
+    /// The time left in the frame before.
+    float shownLeft_ = 0;
 };
 
 /// Asks before an early restock, with its price and the restocks left today.
