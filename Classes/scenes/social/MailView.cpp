@@ -10,6 +10,7 @@
 #include "ui/faces/PetFace.h"
 #include "ui/faces/SoulFace.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -237,6 +238,9 @@ void MailAward::refresh()
         fill::visible(bar, kAmounts[index].text, amounts[index] != 0);
         fill::visible(bar, kAmounts[index].picture, amounts[index] != 0);
     }
+    // A mail that gives only things has no amounts to frame.
+    if (bar)
+        bar->setVisible(std::ranges::any_of(amounts, [](int amount) { return amount != 0; }));
     showAttachments(page);
 }
 
