@@ -19,25 +19,6 @@ constexpr int kMailDays = 30;
 constexpr int kYearsBefore = 2000;
 constexpr std::size_t kSlots = 4;
 
-/// What a claim gave, for the reward dialog. A claim of several mails adds up the stacks of each item.
-RewardDlg::S_REWARD_VALUE rewardOf(const clientpackage::award_given& given, bool mergeItems)
-{
-    RewardDlg::S_REWARD_VALUE value = RewardDlg::valueOf(given, RewardDlg::kWithHonour);
-    value.pieces.clear();
-    if (!mergeItems)
-        return value;
-    std::vector<RewardDlg::S_REWARD_ITEM> merged;
-    for (const auto& item : value.items) {
-        const auto same = std::ranges::find(merged, item.id, &RewardDlg::S_REWARD_ITEM::id);
-        if (same == merged.end())
-            merged.push_back(item);
-        else
-            same->count += item.count;
-    }
-    value.items = std::move(merged);
-    return value;
-}
-
 void afterClaim()
 {
     GameUser& user = *GameUser::getInstance();
@@ -139,6 +120,23 @@ bool MailView::init()
     });
     onButton("mail_allget_butten", &MailView::claimAll);
     return true;
+}
+
+RewardDlg::S_REWARD_VALUE MailView::rewardOf(const clientpackage::award_given& given, bool mergeItems)
+{
+    RewardDlg::S_REWARD_VALUE value = RewardDlg::valueOf(given, RewardDlg::kWithHonour);
+    if (!mergeItems)
+        return value;
+    std::vector<RewardDlg::S_REWARD_ITEM> merged;
+    for (const auto& item : value.items) {
+        const auto same = std::ranges::find(merged, item.id, &RewardDlg::S_REWARD_ITEM::id);
+        if (same == merged.end())
+            merged.push_back(item);
+        else
+            same->count += item.count;
+    }
+    value.items = std::move(merged);
+    return value;
 }
 
 void MailView::onEnter()
@@ -282,7 +280,7 @@ void MailAward::claim()
     send(clientall::MSG_REQ_GETMAIL_AWARD, request, [popup = WeakPtr(this), id = mail_->id](const clientall& reply) {
         if (!reply.has_ret_getmail_award() || reply.ret_getmail_award().isok() != 0)
             return;
-        RewardDlg::show(rewardOf(reply.ret_getmail_award().result(), false));
+        RewardDlg::show(MailView::rewardOf(reply.ret_getmail_award().result(), false));
         GameUser::getInstance()->popMail(id);
         if (popup)
             popup->close();
