@@ -1,5 +1,6 @@
 #include "core/GameData.h"
 #include "engine/base/Clock.h"
+#include "pb/client.pb.h"
 #include "scenes/social/MailView.h"
 #include "scenes/social/UserLevelup.h"
 #include "ui/GameView.h"
@@ -7,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +39,33 @@ TEST(Mail, DaysLeftCountLocalCalendarDays)
     };
     for (const Case& each : cases)
         EXPECT_EQ(MailBar_recvlp::daysLeft(each.sent, each.seen), each.left);
+}
+
+// One mail's claim shows its stacks as they came; a claim of all adds up the stacks of one item. Honour shows,
+// pieces do not.
+TEST(Mail, AClaimOfAllAddsUpTheStacksOfEachItem)
+{
+    clientpackage::award_given given;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        "money: 5 honour: 7 items { id: 21 num: 1 } items { id: 22 num: 4 } items { id: 21 num: 2 } "
+        "pieces { id: 3 num: 9 } chips { id: 4 num: 5 }",
+        &given));
+    const auto stacks = [](const RewardDlg::S_REWARD_VALUE& value) {
+        std::vector<std::pair<int, int>> shown;
+        for (const auto& item : value.items)
+            shown.emplace_back(item.id, item.count);
+        return shown;
+    };
+    using testing::ElementsAre;
+    using testing::Pair;
+    const RewardDlg::S_REWARD_VALUE one = MailView::rewardOf(given, false);
+    EXPECT_THAT(stacks(one), ElementsAre(Pair(21, 1), Pair(22, 4), Pair(21, 2)));
+    const RewardDlg::S_REWARD_VALUE all = MailView::rewardOf(given, true);
+    EXPECT_THAT(stacks(all), ElementsAre(Pair(21, 3), Pair(22, 4)));
+    for (const auto& value : {one, all}) {
+        EXPECT_EQ(std::tuple(value.gold, value.doubi, value.souls.size(), value.pieces.size()),
+                  std::tuple(5, 7, 1u, 0u));
+    }
 }
 
 // The table may announce any number of features at a level, and every number needs its layout.

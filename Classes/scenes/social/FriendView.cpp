@@ -110,9 +110,8 @@ void FriendView::update(float)
         return;
     showNews(requestsMark_, user->friend_require_count >= 1);
     showNews(giftsMark_, user->recv_lp_count >= 1);
-    showNews(friendsMark_, user->friend_added >= 1);
-    if (!user->new_friend_chats.empty())
-        showNews(friendsMark_, true);
+    // Unread chat lines shake the friends' mark too; deciding once keeps its animation from starting over each frame.
+    showNews(friendsMark_, user->friend_added >= 1 || !user->new_friend_chats.empty());
 }
 
 void FindFriend::show()

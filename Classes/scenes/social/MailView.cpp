@@ -10,6 +10,7 @@
 #include "ui/faces/PetFace.h"
 #include "ui/faces/SoulFace.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -17,25 +18,6 @@ namespace {
 constexpr int kMailDays = 30;
 constexpr int kYearsBefore = 2000;
 constexpr std::size_t kSlots = 4;
-
-/// What a claim gave, for the reward dialog. A claim of several mails adds up the stacks of each item.
-RewardDlg::S_REWARD_VALUE rewardOf(const clientpackage::award_given& given, bool mergeItems)
-{
-    RewardDlg::S_REWARD_VALUE value = RewardDlg::valueOf(given, RewardDlg::kWithHonour);
-    value.pieces.clear();
-    if (!mergeItems)
-        return value;
-    std::vector<RewardDlg::S_REWARD_ITEM> merged;
-    for (const auto& item : value.items) {
-        const auto same = std::ranges::find(merged, item.id, &RewardDlg::S_REWARD_ITEM::id);
-        if (same == merged.end())
-            merged.push_back(item);
-        else
-            same->count += item.count;
-    }
-    value.items = std::move(merged);
-    return value;
-}
 
 void afterClaim()
 {
@@ -140,6 +122,23 @@ bool MailView::init()
     return true;
 }
 
+RewardDlg::S_REWARD_VALUE MailView::rewardOf(const clientpackage::award_given& given, bool mergeItems)
+{
+    RewardDlg::S_REWARD_VALUE value = RewardDlg::valueOf(given, RewardDlg::kWithHonour);
+    if (!mergeItems)
+        return value;
+    std::vector<RewardDlg::S_REWARD_ITEM> merged;
+    for (const auto& item : value.items) {
+        const auto same = std::ranges::find(merged, item.id, &RewardDlg::S_REWARD_ITEM::id);
+        if (same == merged.end())
+            merged.push_back(item);
+        else
+            same->count += item.count;
+    }
+    value.items = std::move(merged);
+    return value;
+}
+
 void MailView::onEnter()
 {
     GameDlg::onEnter();
@@ -237,6 +236,9 @@ void MailAward::refresh()
         fill::visible(bar, kAmounts[index].text, amounts[index] != 0);
         fill::visible(bar, kAmounts[index].picture, amounts[index] != 0);
     }
+    // A mail that gives only things has no amounts to frame.
+    if (bar)
+        bar->setVisible(std::ranges::any_of(amounts, [](int amount) { return amount != 0; }));
     showAttachments(page);
 }
 
@@ -278,7 +280,7 @@ void MailAward::claim()
     send(clientall::MSG_REQ_GETMAIL_AWARD, request, [popup = WeakPtr(this), id = mail_->id](const clientall& reply) {
         if (!reply.has_ret_getmail_award() || reply.ret_getmail_award().isok() != 0)
             return;
-        RewardDlg::show(rewardOf(reply.ret_getmail_award().result(), false));
+        RewardDlg::show(MailView::rewardOf(reply.ret_getmail_award().result(), false));
         GameUser::getInstance()->popMail(id);
         if (popup)
             popup->close();

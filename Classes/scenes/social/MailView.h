@@ -2,6 +2,7 @@
 
 #include "model/Records.h"
 #include "ui/GameDlg.h"
+#include "ui/dialogs/RewardDlg.h"
 #include "ui/lists/ListRow.h"
 
 /// One mail of the mailbox: title, sender, date, the days left and a mark for its state.
@@ -46,6 +47,9 @@ public:
     void refresh() override;
     void update(float dt) override;
     void msgInfo();
+
+    /// What a claim gave, for the reward dialog; a claim of several mails adds up the stacks of each item.
+    static RewardDlg::S_REWARD_VALUE rewardOf(const clientpackage::award_given& given, bool mergeItems);
 
 private:
     void claimAll();
