@@ -12,6 +12,10 @@ bool PlayerFace::init()
     setSize({size().width * kScale, size().height * kScale});
     setPortrait("player_butten", player ? player->getIconPicName() : std::string(), true);
     showPlayer();
+    // Past the highest frame this face keeps its frame slot shown, though empty.
+    constexpr int kHighestFramedVip = 10;
+    if (player && player->vip_level > kHighestFramedVip)
+        showPart("vip_gold", true);
     showSex(true);
     return true;
 }
