@@ -132,14 +132,15 @@ void FightPVP::newOpponents()
 {
     clientall request;
     request.mutable_req_jjc_challist()->set_list_length(kOpponents);
-    send(clientall::MSG_REQ_JJC_CHALLIST, request, [](const clientall& reply) {
+    send(clientall::MSG_REQ_JJC_CHALLIST, request, [view = WeakPtr(this)](const clientall& reply) {
         if (!reply.has_ret_jjc_challist())
             return;
         if (wire::resultOf(reply, clientall::MSG_REQ_JJC_CHALLIST) == kClosed) {
             ArenaTip::create(0);
             return;
         }
-        if (MainScene* scene = MainScene::getInstance()) {
+        // Only this view makes way for the fresh one; once it is gone, the model alone takes the new list.
+        if (MainScene* scene = MainScene::getInstance(); scene && view) {
             scene->popView();
             scene->pushView(create());
         }
