@@ -7,6 +7,7 @@
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/JumpToFuben.h"
 #include "scenes/stages/JumpToRift.h"
+#include "scenes/stages/LevelAssistTip.h"
 #include "scenes/stages/LevelTip.h"
 #include "scenes/stages/LevelView.h"
 #include "scenes/stages/RiftDialogs.h"
@@ -75,6 +76,15 @@ TEST_F(StagesTest, AJumpToARiftNeedsItsCounters)
     user().rift_raids[1] = {1, 2, 0};
     JumpToRift::JumpToLevel(1, 1);
     EXPECT_TRUE(shown<RiftDlg>());
+}
+
+TEST_F(StagesTest, AHelperChosenForAnEarlierFightIsNotSentWithTheNext)
+{
+    user().assist_player_id = 42;
+    FubenView::showLevelAssistDlg(*GameData::getInstance()->getLevelData(1001, false, false), nullptr, nullptr, nullptr,
+                                  false);
+    ASSERT_TRUE(shown<LevelAssistTip>());
+    EXPECT_EQ(user().assist_player_id, -1) << "before any helper is listed";
 }
 
 TEST_F(StagesTest, DailyModeHasNoChestsAndCountsTheChaptersFights)
