@@ -87,6 +87,23 @@ TEST_F(StagesTest, AHelperChosenForAnEarlierFightIsNotSentWithTheNext)
     EXPECT_EQ(user().assist_player_id, -1) << "before any helper is listed";
 }
 
+TEST_F(StagesTest, ADailyRaidStartedAboveTheStoryLeavesItsScreensInStoryMode)
+{
+    scene().viewJumpByName("_jump_challenge");
+    LevelView* levels = LevelView::create(1);
+    scene().pushView(levels);
+    const auto& level = *GameData::getInstance()->getLevelData(1001, false, false);
+    FubenView::showLevelAssistDlg(level, nullptr, nullptr, nullptr, true);
+    ASSERT_TRUE(FubenView::isDayFuben);
+    shown<LevelAssistTip>()->close();
+
+    levels->refresh();
+    EXPECT_FALSE(FubenView::isDayFuben);
+    FubenView::showLeveLDlg(level);
+    ASSERT_TRUE(shown<LevelTip>());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "saodang_bg")) << "not in daily mode";
+}
+
 TEST_F(StagesTest, DailyModeHasNoChestsAndCountsTheChaptersFights)
 {
     user().daily_raids[1] = {1, 2, 0};
