@@ -152,7 +152,8 @@ void ArenaView::showRanking()
     request.mutable__req_jjc_rank_info()->set_start_rank(1);
     request.mutable__req_jjc_rank_info()->set_show_num(kRankingLength);
     send(clientall::MSG_REQ_JJC_RANK_INFO, request, [](const clientall& reply) {
-        if (reply._ret_jjc_rank_info().isok() == 0)
+        // A reply without its ranking is no ranking.
+        if (wire::succeeded(reply, clientall::MSG_REQ_JJC_RANK_INFO))
             push(ShowRank::create());
     });
 }

@@ -5,6 +5,9 @@
 #include "ui/Screen.h"
 #include "ui/faces/AwardFace.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 const std::vector<std::string> kBandPictures = {
@@ -43,12 +46,15 @@ Node* AwardBar::rewardIcon(int kind, int id, int count)
 
 bool AwardBar::init()
 {
-    if (record.Award_type <= 0 || !loadView("Arena/benqibaochou_1stview.ExportJson"))
+    const auto rewards =
+        GameData::getInstance()->getArenaAwardData(record.PVP_index, GameData::ArenaSeasonAward, false);
+    // A band with a reward of no kind is not shown at all.
+    const auto shown = rewards | std::views::take(kRewardsShown);
+    if (std::ranges::any_of(shown, [](const auto& reward) { return reward.Award_type <= 0; }) ||
+        !loadView("Arena/benqibaochou_1stview.ExportJson"))
         return false;
     rootWidget->setTouchable(false);
     Widget* panel = widgetAt(rootWidget, "benqibaochou_1st");
-    const auto rewards =
-        GameData::getInstance()->getArenaAwardData(record.PVP_index, GameData::ArenaSeasonAward, false);
     for (std::size_t slot = 0; slot < rewards.size() && slot < kRewardsShown; ++slot) {
         const auto& reward = rewards[slot];
         fill::holder(panel, fmt::format("bqplayer_0{}", slot + 1),

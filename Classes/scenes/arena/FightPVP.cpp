@@ -32,32 +32,34 @@ bool bought(const clientall& reply, int type)
 
 } // namespace
 
-void FightPVP::buyCoolDown()
+void FightPVP::buyCoolDown(Offer from)
 {
-    DiamondTip::create(DiamondTip::kArenaCoolDown, kPrice, 0, [] {
+    DiamondTip::create(DiamondTip::kArenaCoolDown, kPrice, 0, [from] {
         clientall request;
         request.mutable_req_buy_jjc_cd();
-        send(clientall::MSG_REQ_BUY_JJC_CD, request, [](const clientall& reply) {
+        send(clientall::MSG_REQ_BUY_JJC_CD, request, [from](const clientall& reply) {
             if (!reply.has_ret_buy_jjc_cd() || !bought(reply, clientall::MSG_REQ_BUY_JJC_CD))
                 return;
             GameUser::getInstance()->jjc_challenge_cd = static_cast<float>(reply.ret_buy_jjc_cd().challenge_cd());
-            TDCCItem::onUse("PVP_CD_refresh_diamond", kPrice);
+            if (from == Offer::ByView)
+                TDCCItem::onUse("PVP_CD_refresh_diamond", kPrice);
         });
     });
 }
 
-void FightPVP::buyTries()
+void FightPVP::buyTries(Offer from)
 {
-    DiamondTip::create(DiamondTip::kArenaTries, kPrice, 0, [] {
+    DiamondTip::create(DiamondTip::kArenaTries, kPrice, 0, [from] {
         clientall request;
         request.mutable__req_buy_jjc_challenge_times();
-        send(clientall::MSG_REQ_BUY_JJC_CHALLENGED_TIMES, request, [](const clientall& reply) {
+        send(clientall::MSG_REQ_BUY_JJC_CHALLENGED_TIMES, request, [from](const clientall& reply) {
             if (!reply.has__ret_buy_jjc_challenge_times() ||
                 !bought(reply, clientall::MSG_REQ_BUY_JJC_CHALLENGED_TIMES))
                 return;
             GameUser& user = *GameUser::getInstance();
             user.jjc_challenge_times = reply._ret_buy_jjc_challenge_times().challenge_times();
-            user.jjc_challenge_cd = 0;
+            if (from == Offer::ByView)
+                user.jjc_challenge_cd = 0;
         });
     });
 }
@@ -86,8 +88,8 @@ void FightPVP::setDetail(float freeHeight, Vec2 origin)
     fill::text(panel_, "lengque_time", coolDownText(0));
     setScrollPos(widgetAt<ScrollArea>(rootWidget, "paihang_selectbg/help_roll"), freeHeight);
     onButton("butten_huanyipi", &FightPVP::newOpponents);
-    onButton("butten_shuaxin", [] { buyCoolDown(); });
-    onButton("butten_cishu", [] { buyTries(); });
+    onButton("butten_shuaxin", [] { buyCoolDown(Offer::ByView); });
+    onButton("butten_cishu", [] { buyTries(Offer::ByView); });
     update(0);
 }
 
@@ -130,14 +132,15 @@ void FightPVP::newOpponents()
 {
     clientall request;
     request.mutable_req_jjc_challist()->set_list_length(kOpponents);
-    send(clientall::MSG_REQ_JJC_CHALLIST, request, [](const clientall& reply) {
+    send(clientall::MSG_REQ_JJC_CHALLIST, request, [view = WeakPtr(this)](const clientall& reply) {
         if (!reply.has_ret_jjc_challist())
             return;
         if (wire::resultOf(reply, clientall::MSG_REQ_JJC_CHALLIST) == kClosed) {
             ArenaTip::create(0);
             return;
         }
-        if (MainScene* scene = MainScene::getInstance()) {
+        // Only this view makes way for the fresh one; once it is gone, the model alone takes the new list.
+        if (MainScene* scene = MainScene::getInstance(); scene && view) {
             scene->popView();
             scene->pushView(create());
         }
@@ -187,9 +190,9 @@ void challengeBar::btnCallback()
 {
     const GameUser& user = *GameUser::getInstance();
     if (user.jjc_challenge_times <= 0)
-        return FightPVP::buyTries();
+        return FightPVP::buyTries(FightPVP::Offer::ByRow);
     if (user.jjc_challenge_cd > 0)
-        return FightPVP::buyCoolDown();
+        return FightPVP::buyCoolDown(FightPVP::Offer::ByRow);
 
     TDCCGameAnalytics::onEvent("JJCchallenge ", {{"challenge ", "challenge"}});
     clientall request;

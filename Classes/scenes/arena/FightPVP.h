@@ -38,9 +38,13 @@ public:
 
     static FightPVP* create() { return engine::create<FightPVP>(); }
 
+    /// Who offered a purchase: the view's own buttons also log the cool-down's price and end the cool-down with
+    /// new tries; a challenge that lacked them does neither.
+    enum class Offer { ByView, ByRow };
+
     /// Asks to buy the end of the cool-down, or more tries.
-    static void buyCoolDown();
-    static void buyTries();
+    static void buyCoolDown(Offer from);
+    static void buyTries(Offer from);
 
     void onEnter() override;
     void onExit() override;

@@ -23,8 +23,11 @@ void openTeam()
 
 } // namespace
 
+CampaignView::CampaignView() : daily_(FubenView::isDayFuben) {}
+
 void CampaignView::refresh()
 {
+    FubenView::isDayFuben = daily_;
     showTeamPanel(widgetAt(rootWidget, "team_view"));
     Widget* normal = widgetAt(rootWidget, kNormalTab);
     Widget* elite = widgetAt(rootWidget, kEliteTab);

@@ -6,6 +6,7 @@
 /// What the chapter screen and the level screen share: the team panel and the tabs of the two campaigns.
 class CampaignView : public GameView {
 public:
+    CampaignView();
     void refresh() override;
     void menuAfterTouch(Button* button) override;
 
@@ -16,6 +17,10 @@ protected:
 
     /// A tab has set `FubenView::isEliteFuben`.
     virtual void onCampaignChosen() = 0;
+
+private:
+    /// The mode that the screen was opened in, which a daily raid started above it must not change.
+    bool daily_;
 };
 
 /// Fills a panel "team_view": the leader with the team skill, and the other pets from the left without gaps. The
