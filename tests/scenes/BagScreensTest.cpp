@@ -1,10 +1,13 @@
+#include "engine/scene/SceneStack.h"
 #include "engine/ui/Widgets.h"
 #include "model/GameUser.h"
+#include "net/GameMsg.h"
 #include "scenes/bag/BadgeView.h"
 #include "scenes/bag/CompoundArticleView.h"
 #include "scenes/bag/PackageView.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
+#include "ui/dialogs/NoButtonPrompt.h"
 
 #include <gmock/gmock.h>
 
@@ -78,12 +81,39 @@ TEST_F(BagScreens, TheAutoFillMovesUpTheGroupsAndWrapsAround)
     }
 }
 
+TEST_F(BagScreens, TheChooserTakesTheSlottedPetsFromItsOwnListOnly)
+{
+    int innerId = 0;
+    for (int n = 0; n < 5; ++n)
+        user().addPet(4, ++innerId, 1, 0);
+    CompoundArticleView* view = shown(CompoundArticleView::create());
+    view->menuAfterTouch(widgetAt<Button>(view, "butten_pipei"));
+    view->menuAfterTouch(widgetAt<Button>(view, "Button_pet01"));
+    EXPECT_EQ(view->choosingSlot(), 0);
+    // The auto-fill wraps around to the same five, which are still offered to it.
+    view->menuAfterTouch(widgetAt<Button>(view, "butten_pipei"));
+    EXPECT_EQ(countOf<NoButtonPrompt>(engine::scenes().running()), 0);
+    EXPECT_EQ(shownStars(view), 3);
+}
+
 TEST_F(BagScreens, CompoundingOpensAtLevelFive)
 {
     user().self_player->level = 4;
+    runEmptyScene();
     EXPECT_EQ(CompoundArticleView::create(), nullptr);
+    stepFrames(1);
+    EXPECT_EQ(widgetAt(engine::scenes().running(), "error_text2")->shownText(), "Opens at level 5.");
     user().self_player->level = 5;
     EXPECT_NE(CompoundArticleView::create(), nullptr);
+}
+
+TEST_F(BagScreens, LeavingTheBadgesAfterTheModelHasGoneSendsNothing)
+{
+    BadgeView* view = shown(BadgeView::create());
+    GameUser::destroyInstance();
+    view->removeFromParent();
+    EXPECT_TRUE(GameMsg::getInstance()->isIdle());
+    EXPECT_EQ(GameUser::current(), nullptr);
 }
 
 TEST_F(BagScreens, TheUpgradeShowsARowForEachCostAndMarksAShortOneRed)

@@ -288,13 +288,14 @@ void PackageView::sellItem()
     const ItemPtr item = items_->currentItem;
     if (!item)
         return;
-    ItemSale* sale = ItemSale::create(item, 0, [bag = WeakPtr(this)] {
+    ItemSale* sale = ItemSale::create(item, 0, [bag = WeakPtr(this), item] {
+        // A stack sold out leaves the store even when the bag has gone.
+        if (item->num < 1)
+            GameUser::getInstance()->useItem(item);
         if (!bag)
             return;
-        if (const ItemPtr sold = bag->items_->currentItem; sold && sold->num < 1) {
-            GameUser::getInstance()->useItem(sold);
+        if (bag->items_->currentItem == item && item->num < 1)
             bag->items_->currentItem = nullptr;
-        }
         bag->refresh();
     });
     if (sale)
