@@ -107,6 +107,21 @@ TEST_F(BagScreens, CompoundingOpensAtLevelFive)
     EXPECT_NE(CompoundArticleView::create(), nullptr);
 }
 
+TEST_F(BagScreens, TheRoleLevelOpensTheBadgeSlotsOneByOne)
+{
+    const std::pair<int, int> cases[] = {{10, 0}, {11, 1}, {29, 1}, {30, 2}, {40, 3}, {49, 3}, {50, 4}, {80, 4}};
+    for (const auto& [level, open] : cases) {
+        EXPECT_EQ(BadgeView::openSlots(level), open) << level;
+        user().self_player->level = level;
+        BadgeView* view = shown(BadgeView::create());
+        int locked = 0;
+        for (int n = 1; n <= BadgeView::kSlots; ++n)
+            locked += widgetAt(view, "zhuangbeihuizhang_diban_an_0" + std::to_string(n))->isVisible() ? 1 : 0;
+        EXPECT_EQ(locked, BadgeView::kSlots - open) << level;
+        view->removeFromParent();
+    }
+}
+
 TEST_F(BagScreens, LeavingTheBadgesAfterTheModelHasGoneSendsNothing)
 {
     BadgeView* view = shown(BadgeView::create());
