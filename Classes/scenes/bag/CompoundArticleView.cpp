@@ -42,6 +42,17 @@ int colourOf(const PetPtr& pet)
     return pet && pet->catalogue ? pet->catalogue->change_lv : 0;
 }
 
+/// The row is laid out for all six stars; the ones shown are moved to its middle.
+void centreStars(Widget* row, int shown)
+{
+    const Widget* first = widgetAt(row, "star01");
+    const Widget* second = widgetAt(row, "star02");
+    if (!first || !second)
+        return;
+    const float pitch = second->layoutPosition().x - first->layoutPosition().x;
+    row->setX(row->layoutPosition().x + (compounding::kTopStar - shown) * pitch / 2);
+}
+
 } // namespace
 
 bool CompoundArticleView::init()
@@ -188,6 +199,7 @@ void CompoundArticleView::showPreview(int addedStar)
         fill::picture(layout, name, star);
         fill::visible(layout, name, n <= preview.shownStars());
     }
+    centreStars(widgetAt(layout, "result_stars"), preview.shownStars());
     fill::number(layout, "jinjie_num", preview.star > 0 && preview.quality > 0 ? preview.quality - 1 : 0);
     fill::number(widgetAt(layout, "hecheng_bg"), "feiyong_num", preview.gold);
 }

@@ -288,13 +288,14 @@ void PackageView::sellItem()
     const ItemPtr item = items_->currentItem;
     if (!item)
         return;
-    ItemSale* sale = ItemSale::create(item, 0, [bag = WeakPtr(this)] {
+    ItemSale* sale = ItemSale::create(item, 0, [bag = WeakPtr(this), item] {
+        // A stack sold out leaves the store even when the bag has gone.
+        if (item->num < 1)
+            GameUser::getInstance()->useItem(item);
         if (!bag)
             return;
-        if (const ItemPtr sold = bag->items_->currentItem; sold && sold->num < 1) {
-            GameUser::getInstance()->useItem(sold);
+        if (bag->items_->currentItem == item && item->num < 1)
             bag->items_->currentItem = nullptr;
-        }
         bag->refresh();
     });
     if (sale)
@@ -365,10 +366,11 @@ void PackageView::afterAssembly(const WeakPtr<PackageView>& bag, const PiecePtr&
         piece->num = left;
     else
         user.usePiece(piece);
-    const int item = assembled.output_item().item_info().id();
-    user.addItem(item, 1);
-    if (CompoundView* result = CompoundView::create(CompoundView::kItem, item))
-        result->openOnMainScene(kPopUpZ);
+    // A reply without the item made gives nothing, rather than a stack of no item.
+    if (assembled.output_item().has_item_info() && user.addItem(assembled.output_item().item_info().id(), 1)) {
+        if (CompoundView* result = CompoundView::create(CompoundView::kItem, assembled.output_item().item_info().id()))
+            result->openOnMainScene(kPopUpZ);
+    }
     if (!bag)
         return;
     if (bag->pieces_->currentItem == piece && piece->num <= 0)
