@@ -63,6 +63,9 @@ SelectList* SelectList::create(int mode, const PetPtr& pet, ListDelegate<PetPtr>
     picker->currentItem = pet;
     if (const Purpose* purpose = purposeOf(mode))
         fill::picture(picker->rootWidget, "select_pet", purpose->title);
+    // Pets come back from gathering and leave the team while the list is open.
+    fill::visible(picker->rootWidget, "exploed_refresh", mode == kRelease);
+    picker->onButton("exploed_refresh", &SelectList::refresh);
     return picker;
 }
 

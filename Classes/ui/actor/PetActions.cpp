@@ -278,6 +278,7 @@ Skeleton* Pet::showHugeSkill(Vec2 place, const std::string& movement, Finished f
         effect->setBonePicture("Layer5", UserPet::getPicName(UserPet::kCloseUp, pet_, picture_));
         effect->setBonePicture("Layer7", skillNamePicture(bigSkill_));
     }
+    effect->setName(movement);
     effect->setPosition(place);
     effect->setSpeed(armature_ ? armature_->speed() : 1);
     return effect;
