@@ -5,6 +5,21 @@
 #include "ui/Screen.h"
 #include "ui/actor/Effects.h"
 
+#include <algorithm>
+
+namespace {
+
+/// The guide that each new level leads into.
+struct LevelGuide {
+    int level;
+    int guide;
+};
+
+constexpr LevelGuide kLevelGuides[] = {{2, 20}, {3, 30}, {4, 40},   {5, 50},   {6, 60},
+                                       {8, 80}, {9, 90}, {10, 100}, {11, 200}, {12, 160}};
+
+} // namespace
+
 UserLevelup* UserLevelup::show(GameUser*, const clientall& push)
 {
     return engine::create<UserLevelup>(push);
@@ -78,4 +93,10 @@ void UserLevelup::closeUp()
 {
     removeFromParent();
     MainScene::show_push_info = false;
+    const GameUser* user = GameUser::getInstance();
+    if (!user->self_player)
+        return;
+    const auto guide = std::ranges::find(kLevelGuides, user->self_player->level, &LevelGuide::level);
+    if (guide != std::end(kLevelGuides))
+        MainScene::check_guide(guide->guide);
 }
