@@ -38,6 +38,8 @@ public:
     void run(const std::string& line);
 
     void step(int frames = 1);
+    /// What runs before each frame, such as the local server's work, without the frame.
+    void serve();
     void sleep(double seconds);
     void waitFor(const Obstacle& obstacle, double seconds = kPatience);
 
