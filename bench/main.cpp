@@ -33,7 +33,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -271,19 +270,14 @@ void measureOpening(drive::Driver& driver, Frames& frames, std::vector<Row>& row
     rows.push_back({"memory_mb", residentMb() + frames.textureMb(), 200});
 }
 
-std::vector<std::string> tableTexts()
+std::vector<std::filesystem::path> tableFiles()
 {
-    std::vector<std::string> texts;
+    std::vector<std::filesystem::path> files;
     const std::filesystem::path folder = engine::files::fullPath(GameSys::getDataResDir(""));
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        texts.push_back(text.str());
-    }
-    return texts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    return files;
 }
 
 template <class Work>
@@ -301,11 +295,15 @@ double fastestMs(int times, Work work)
 
 void measureTables(const Settings& settings, std::vector<Row>& rows)
 {
-    const int times = settings.quick ? 2 : 10;
+    const int times = settings.quick ? 2 : 20;
     const double loading = fastestMs(times, [] { GameData::getInstance()->setLoadJson(); });
-    const std::vector<std::string> texts = tableTexts();
+    // Both read the files: what is compared is the work done with the JSON.
+    const std::vector<std::filesystem::path> files = tableFiles();
     const double parsing = fastestMs(times, [&] {
-        for (const std::string& text : texts) {
+        for (const std::filesystem::path& path : files) {
+            std::ifstream file(path, std::ios::binary);
+            std::string text(std::filesystem::file_size(path), '\0');
+            file.read(text.data(), static_cast<std::streamsize>(text.size()));
             rapidjson::Document document;
             document.Parse(text.data(), text.size());
             if (document.HasParseError())
@@ -382,6 +380,9 @@ int main(int argc, char** argv)
     CLI::App app("Measures the game's speed and memory.");
     app.add_flag("--quick", settings.quick, "Run every part briefly; the figures mean little");
     app.add_flag("--report", report, "Print the figures but fail on none");
+    std::string only;
+    app.add_option("--only", only, "Measure only one part, such as under a profiler")
+        ->check(CLI::IsMember({"tables", "opening", "frames", "leaks", "snapshots"}));
     CLI11_PARSE(app, argc, argv);
 
     std::vector<std::string> log;
@@ -390,11 +391,17 @@ int main(int argc, char** argv)
     try {
         drive::Driver driver({.shotFolder = ""});
         Frames frames(driver);
-        measureTables(settings, rows);
-        measureOpening(driver, frames, rows);
-        measureFrames(driver, frames, settings, rows);
-        measureLeaks(driver, settings, rows);
-        measureSnapshots(driver, settings, rows);
+        const auto wanted = [&](std::string_view part) { return only.empty() || only == part; };
+        if (wanted("tables"))
+            measureTables(settings, rows);
+        if (wanted("opening"))
+            measureOpening(driver, frames, rows);
+        if (wanted("frames"))
+            measureFrames(driver, frames, settings, rows);
+        if (wanted("leaks"))
+            measureLeaks(driver, settings, rows);
+        if (wanted("snapshots"))
+            measureSnapshots(driver, settings, rows);
     } catch (const std::exception& failure) {
         engine::setLogSink({});
         for (std::size_t line = log.size() - std::min<std::size_t>(log.size(), 15); line < log.size(); ++line)
