@@ -119,7 +119,8 @@ void Connection::handle(const Frame& frame)
     if (replyType)
         setResult(reply, *replyType, request.result());
     if (cut) {
-        engine::log("local server: cutting the line instead of answering request {}", faults_.requests);
+        engine::log("local server: cutting the line instead of answering request {}, {}", faults_.requests,
+                    clientall::CLIENTTYPE_Name(static_cast<clientall::CLIENTTYPE>(frame.type)));
         return close();
     }
     if (replyType && faults_.hollowReplies > 0) {
