@@ -129,6 +129,11 @@ void GameServer::recoverFromCut(Driver& driver)
     driver.waitForNode("<LoginScene>");
     if (nickname.empty() || !local().world().playerOf(nickname))
         return;
+    // What the script had in store for its own requests is not for the second login.
+    devserver::Faults& faults = local().faults();
+    faults.refusals.clear();
+    faults.muted = false;
+    faults.hollowReplies = 0;
     driver.run("account " + nickname);
     const devserver::Account& account = player().account();
     const GameUser& user = *GameUser::getInstance();

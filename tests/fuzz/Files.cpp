@@ -32,16 +32,18 @@ void write(const std::string& path, std::string_view bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void readEverything()
+/// Reads what the game reads at its start. Only a new instance of the tables reads the options and the daily tips,
+/// which is slow, so only those two files make one.
+void readEverything(const std::string& name)
 {
-    GameData& data = *GameData::getInstance();
-    data.setLocaJson();
+    GameData::getInstance()->setLocaJson();
     const GameSave save;
     GameSave::E_SAVE_SEVER server;
     save.getSeverData(server);
-    // The options and the daily tips are read only by a new instance.
-    GameData fresh;
-    static_cast<void>(fresh.isDailyStageNew(1));
+    if (!name.starts_with(GameSys::getDataResDir(""))) {
+        GameData fresh;
+        static_cast<void>(fresh.isDailyStageNew(1));
+    }
 }
 
 void findReadFiles()
@@ -97,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     const std::string& name = readFiles[data[0] % readFiles.size()];
     write(writablePath(name), std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-    readEverything();
+    readEverything(name);
     std::filesystem::remove(writablePath(name));
     return 0;
 }
