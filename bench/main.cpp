@@ -3,6 +3,8 @@
 
 #include "core/GameSys.h"
 #include "devserver/account/Pet.h"
+#include "devserver/fight/Lineups.h"
+#include "devserver/fight/PendingFight.h"
 #include "devserver/world/Sections.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -13,6 +15,7 @@
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
 #include "pb/client.pb.h"
+#include "scenes/FightScene/FightCtr.h"
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/main/Navigation.h"
@@ -167,11 +170,37 @@ int strongestOpponent(drive::Driver& driver)
     return best;
 }
 
-void startArenaFight(drive::Driver& driver, int opponent)
+/// Fills the free places of a side with copies of its first pet, which the player does not own.
+void fillSide(devserver::Lineup& side)
+{
+    for (int place = 0; place < FightCtr::kPositions && !side.empty(); ++place) {
+        if (std::ranges::find(side, place, &devserver::Fighter::place) != side.end())
+            continue;
+        devserver::Fighter copy = side.front();
+        copy.place = place;
+        copy.innerId = 0;
+        side.push_back(copy);
+    }
+}
+
+/// An arena fight of six against six on automatic and fast, as the local server sets it up.
+void startArenaFight(drive::Driver& driver, int opponent, std::uint32_t seed = 1)
 {
     GameUser::getInstance()->fight_auto = true;
     GameUser::getInstance()->fight_speed = GameUser::UserFightSpeedUp;
-    driver.run(fmt::format("fight arena {}", opponent));
+    const devserver::Player own = player(driver, "veteran");
+    const auto other = own.world().player(opponent);
+    if (!other)
+        throw std::runtime_error("there is no opponent");
+    devserver::FightSetup setup = devserver::playerFight(GameData::FightArena, own.account(), other->account(), seed);
+    fillSide(setup.own);
+    fillSide(setup.waves.front());
+    clientall reply;
+    reply.mutable_ret_jjc_challenge()->set_isok(0);
+    devserver::startFight(own, setup, {}, *reply.mutable_ret_jjc_challenge()->mutable_fightinfos());
+    if (!FightScene::start(reply, {.opponentName = (*other)->name, .opponentIcon = (*other)->icon}))
+        throw std::runtime_error("the battle scene does not open");
+    driver.step();
 }
 
 void leaveFight(drive::Driver& driver)
@@ -359,7 +388,7 @@ void measureLeaks(drive::Driver& driver, const Settings& settings, std::vector<R
     for (int fight = 1; fight <= fights; ++fight) {
         if (fight == 20)
             fightGrowth = -heapMb();
-        startArenaFight(driver, opponent);
+        startArenaFight(driver, opponent, static_cast<std::uint32_t>(fight));
         driver.sleep(2);
         leaveFight(driver);
     }
