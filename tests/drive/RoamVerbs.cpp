@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/SceneStack.h"
 #include "pb/client.pb.h"
 #include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
@@ -11,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include <random>
+#include <set>
 
 using namespace engine;
 
@@ -39,6 +42,7 @@ public:
 
     ~Roamer()
     {
+        engine::log("roam: {} screens and dialogs seen: {}", seen_.size(), fmt::join(seen_, " "));
         faults_.muted = false;
         faults_.refusals.clear();
         faults_.hollowReplies = 0;
@@ -62,6 +66,7 @@ public:
             driver_.sleep(0.1 + chance(40) / 10.0);
         frames(1 + chance(20));
         check();
+        noteWhatIsShown();
     }
 
 private:
@@ -130,6 +135,20 @@ private:
         input().touchEnded(kFinger, to);
     }
 
+    /// The classes of the scene and of what lies directly on it, for the log.
+    void noteWhatIsShown()
+    {
+        const Node* scene = scenes().running();
+        if (!scene)
+            return;
+        for (const Node* layer : scene->children()) {
+            seen_.insert(screen::describe(*layer).substr(0, screen::describe(*layer).find('>') + 1));
+            for (const Node* child : layer->children())
+                if (dynamic_cast<const engine::Layer*>(child))
+                    seen_.insert(screen::describe(*child).substr(0, screen::describe(*child).find('>') + 1));
+        }
+    }
+
     void check()
     {
         if (const auto missing = takeMissingResources(); !missing.empty())
@@ -155,6 +174,7 @@ private:
     devserver::Faults& faults_;
     int unmuteIn_ = 0;
     double stuckSince_ = -1;
+    std::set<std::string> seen_;
 };
 
 void roam(Driver& driver, const Command& command)
