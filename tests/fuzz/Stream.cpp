@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     while (!bytes.empty() && !isClosed()) {
         const std::size_t piece = std::min<std::size_t>(bytes.size() - 1, 1 + 4 * static_cast<std::uint8_t>(bytes[0]));
-        peer->write(bytes.substr(1, piece));
+        if (!peer->write(bytes.substr(1, piece), 1))
+            break;
         bytes.remove_prefix(piece + 1);
     }
     peer->hangUp();
