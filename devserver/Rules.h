@@ -23,6 +23,8 @@ constexpr int kVisitLimit = 10;
 constexpr int kGatherLimit = 5;
 constexpr int kArenaTries = 5;
 constexpr int kLevelUpStamina = 20;
+/// The player level that opens each badge slot.
+constexpr int kBadgeSlotLevels[] = {11, 30, 40, 50};
 
 /// The items that gathering and map raids use up.
 constexpr int kWateringCan = 81;

@@ -7,9 +7,12 @@
 #include "net/GameMsg.h"
 #include "platform/QuvoSdk.h"
 #include "platform/Settings.h"
+#include "scenes/bag/GetPathView.h"
 #include "scenes/login/LoginScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/PetView.h"
+#include "scenes/shop/FirGiftView.h"
+#include "scenes/social/UserInfoView.h"
 #include "scenes/stages/RiftView.h"
 #include "ui/MsgLinkView.h"
 #include "ui/Prompts.h"
@@ -53,6 +56,10 @@ void connectModelDialogs()
             value.items.push_back({item.id, item.num});
         RewardDlg::show(value);
     };
+    dialogs.firstChargeGift = [] {
+        if (MainScene* scene = MainScene::getInstance())
+            scene->addChild(FirGiftView::show(), MainScene::kPopUpZ);
+    };
 }
 
 void connectSharedWidgets()
@@ -71,7 +78,9 @@ void connectSharedWidgets()
     links.showPetPicker = [](const PetPtr& pet, ListDelegate<PetPtr>* chooser, int mode) {
         PetView::showListView(pet, chooser, mode);
     };
+    links.showWhereToGet = [](int kind, int id) { GetPathView::show(id, kind); };
     links.currentRiftId = [] { return RiftView::Cur_RiftID; };
+    links.showProfile = UserInfoView::show;
     links.askToExit = [] { quvogamesdk::CQuvoGameSdk::exitSDK(QuvoSdkCallback::exit_callback); };
 }
 

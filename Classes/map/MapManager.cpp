@@ -62,10 +62,17 @@ MapManager::Place MapManager::algiPlace(Place place, int level) const
 
 bool MapManager::reqLocalPlace(GameMapDelegate* delegate)
 {
+    if (!awaitPlace(delegate))
+        return false;
+    mapReqLocation();
+    return true;
+}
+
+bool MapManager::awaitPlace(GameMapDelegate* delegate)
+{
     if (delegate_)
         return false;
     delegate_ = delegate;
-    mapReqLocation();
     return true;
 }
 

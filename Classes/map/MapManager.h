@@ -51,6 +51,8 @@ public:
     /// and otherwise of the held one, which a new login has not seen yet.
     Place getCurPlace(GameMapDelegate* delegate, bool renew);
     void placeGet(double latitude, double longitude);
+    /// The delegate hears of the next fix that comes, without asking for one; false while another waits.
+    bool awaitPlace(GameMapDelegate* delegate);
     Place fix() const { return fix_; }
     /// A delegate that may still be waiting calls this before it dies.
     void forget(const GameMapDelegate* delegate);

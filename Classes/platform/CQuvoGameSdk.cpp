@@ -1,8 +1,10 @@
 #include "platform/CQuvoGameSdk.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
+#include "pb/DesktopBill.h"
 #include "pb/DesktopSid.h"
 #include "platform/Settings.h"
 #include "platform/channel/ChannelDialog.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int kLogResults = 2;
 constexpr int kLogCalls = 3;
+/// The way of payment that the desktop reports.
+constexpr int kDesktopWay = 1;
 
 struct Channel {
     int logLevel = 0;
@@ -162,6 +166,33 @@ void CQuvoGameSdk::exitSDK(Callback onResult)
         dialog->closeOn("channel_stay", cancelled);
         dialog->closeOn("channel_leave", [onResult] { report(onResult, kExitConfirmed, "confirmed"); });
     }
+}
+
+void CQuvoGameSdk::pay(bool, float price, int serverId, const char* playerId, const char* playerName,
+                       const char* playerLevel, const char*, const char*, const char*, PayCallback onResult)
+{
+    const std::string player = playerId ? playerId : "";
+    trace(kLogCalls, fmt::format("pay {:.2f} on server {} for player {} at level {}", price, serverId, player,
+                                 playerLevel ? playerLevel : ""));
+    const auto cancelled = [onResult, price] {
+        if (onResult)
+            onResult(kPayCancelled, "", price, 0, "");
+    };
+    ChannelDialog* dialog = ChannelDialog::open("pay", cancelled);
+    if (!dialog)
+        return;
+    if (auto* amount = dialog->findByName<Text>("channel_price"))
+        amount->setText(fmt::format("¥{:.2f}", price));
+    if (auto* name = dialog->findByName<Text>("channel_payer"))
+        name->setText(playerName ? playerName : "");
+    dialog->closeOn("channel_cancel", cancelled);
+    dialog->closeOn("channel_pay", [onResult, price, player] {
+        static long long serial = 0;
+        const std::string bill = desktopBill(player, static_cast<int>(price + 0.5f),
+                                             static_cast<long long>(wallClock().now()) * 1000 + ++serial % 1000);
+        if (onResult)
+            onResult(kSuccess, bill.c_str(), price, kDesktopWay, "desktop");
+    });
 }
 
 } // namespace quvogamesdk

@@ -14,6 +14,7 @@ enum Result {
     kSdkClosed = -701,
     kExitConfirmed = -702,
     kExitCancelled = -703,
+    kPayCancelled = -800,
 };
 
 /// The channel operator's SDK, in its desktop form: it draws its own dialogs over the running scene and knows a player
@@ -21,6 +22,8 @@ enum Result {
 class CQuvoGameSdk {
 public:
     using Callback = void (*)(int code, const char* message);
+    /// Code, the channel's bill id, the amount, and the id and name of the way of payment.
+    using PayCallback = void (*)(int code, const char* bill, float amount, int way, const char* wayName);
     /// Checks an account of the game's own and gives its sid.
     using GameAccountCallback = int (*)(const std::string& name, const std::string& password, std::string& sid);
 
@@ -44,6 +47,13 @@ public:
 
     static void submitExtendData(const std::string& kind, const std::string& data);
     static void exitSDK(Callback onResult);
+
+    /// Asks the player to pay. The desktop's dialog says that no money moves; paying gives a bill of its own form
+    /// (pb/DesktopBill.h), closing it or cancelling gives kPayCancelled. The notify address and the ratio are for the
+    /// channel's servers, which the desktop does not have.
+    static void pay(bool landscape, float price, int serverId, const char* playerId, const char* playerName,
+                    const char* playerLevel, const char* extra, const char* notifyAddress, const char* ratio,
+                    PayCallback onResult);
 };
 
 } // namespace quvogamesdk

@@ -76,12 +76,27 @@ struct StageProgress {
     SAVED_FIELDS(lastNormal, lastElite)
 };
 
+/// One arena fight, as the duel log shows it to one of its two players.
+struct ArenaDuel {
+    std::time_t foughtAt = 0;
+    int opponent = 0;
+    /// This player's rank after the fight.
+    int rank = 0;
+    bool won = false;
+    SAVED_FIELDS(foughtAt, opponent, rank, won)
+};
+
 struct ArenaState {
     /// From 1, and no two accounts share one.
     int rank = 0;
     /// The start of the cool-down.
     std::time_t challengedAt = 0;
-    SAVED_FIELDS(rank, challengedAt)
+    /// The newest last.
+    std::vector<ArenaDuel> duels;
+    /// The midnight and the season start up to which the rank's rewards have been mailed; 0 before the first look.
+    std::time_t dailyRewardsUntil = 0;
+    std::time_t seasonRewardsUntil = 0;
+    SAVED_FIELDS(rank, challengedAt, duels, dailyRewardsUntil, seasonRewardsUntil)
 };
 
 /// A cell that the player has visited, as this player last saw it.
@@ -130,7 +145,9 @@ struct RewardState {
     std::time_t freeStaminaAt = 0;
     /// By id.
     std::map<int, Task> achievements;
-    SAVED_FIELDS(loginDays, signedDays, signedAt, freeStaminaAt, achievements)
+    /// The gift codes redeemed, as typed.
+    std::set<std::string> giftCodes;
+    SAVED_FIELDS(loginDays, signedDays, signedAt, freeStaminaAt, achievements, giftCodes)
 };
 
 /// The kinds of limited-time event, by the numbers that the client gives them.
@@ -175,7 +192,9 @@ struct PaymentState {
     std::map<int, int> purchases;
     /// The local midnight at which the month card runs out.
     std::time_t monthCardEnd = 0;
-    SAVED_FIELDS(paid, purchases, monthCardEnd)
+    /// The channel's bills that have been credited, each once.
+    std::set<std::string> bills;
+    SAVED_FIELDS(paid, purchases, monthCardEnd, bills)
 };
 
 /// What starts afresh at local midnight.

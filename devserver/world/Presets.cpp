@@ -95,8 +95,8 @@ void fillMailbox(Player player)
                         .award = {.gold = 5000, .diamonds = 100, .items = {{21, 5}, {22, 2}}}});
     player.receiveMail({.from = post,
                         .title = "A stray at your door",
-                        .content = "This little one followed the postman, and will not leave.",
-                        .award = {.souls = {{4, 5}}, .pets = {58}}});
+                        .content = "This little one followed the postman, and will not leave. It brought its things.",
+                        .award = {.items = {{21, 1}, {22, 3}}, .souls = {{4, 5}, {1, 2}}, .pets = {58}}});
     player.receiveMail({.from = post,
                         .title = "Road report",
                         .content = "The paths are dry and the eggs are warm. A fine day for a walk!"});

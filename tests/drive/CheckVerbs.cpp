@@ -74,6 +74,13 @@ void analytics(Driver& driver, const Command& command)
     });
 }
 
+void unlogged(Driver&, const Command& command)
+{
+    const std::string log = engine::files::read(TDCCGameAnalytics::logPath()).value_or("");
+    if (log.find(command.rest(0)) != log.npos)
+        throw Failure("the analytics log holds {}", command.rest(0));
+}
+
 void ended(Driver& driver, const Command&)
 {
     driver.waitFor([] { return engine::Engine::get().quitRequested() ? "" : "the application goes on"; });
@@ -88,6 +95,7 @@ const Verbs verbs{
     {"text NODE VALUE", text},
     {"sound FILE", sound},
     {"analytics TEXT", analytics},
+    {"unlogged TEXT", unlogged},
     {"ended", ended},
 };
 

@@ -151,6 +151,24 @@ TEST_F(Incoming, PositionsAndChannelsOutOfRangeAreMadeSafe)
     EXPECT_THAT(user().chat_lists, ElementsAre(IsEmpty(), IsEmpty(), testing::SizeIs(1)));
 }
 
+TEST_F(Incoming, TheOwnProfileLeavesTheOwnTeamAndPetsAlone)
+{
+    enterGame("pet_info { all_pets { all_pets " + petText(3, 1) + "} team_info { teams { team_member { petinfo " +
+              petText(3, 1) + "} } } }");
+    const PetPtr own = user().getPetData(3);
+    ASSERT_TRUE(own);
+    const int level = own->level;
+    receive(
+        fmt::format("ret_otherplayer_info {{ IsOK: 0 info {{ playerid: {} team_info {{ team_member {{ petinfo {} }} "
+                    "team_member {{ petinfo {} }} }} }} }}",
+                    kOwnId, petText(3, 3, "level: 40"), petText(8, 1)));
+    EXPECT_EQ(user().pets.size(), 1u);
+    EXPECT_EQ(user().getPetData(3), own);
+    EXPECT_EQ(std::tuple(own->catalogue->id, own->level), std::tuple(1, level));
+    EXPECT_EQ(user().self_player->team[0], own);
+    EXPECT_EQ(user().self_player->team[1], nullptr);
+}
+
 TEST_F(Incoming, AMailsDetailCompletesItAndRecordsOutliveTheModel)
 {
     receive(R"(ret_mailbox_info { IsOK: 0 info { mails { mailid: 4 have_award: 1 } mails { mailid: 2 } } }

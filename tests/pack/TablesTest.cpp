@@ -110,6 +110,8 @@ TEST(TableRules, NoticeABrokenRowOfTheRealTables)
          "Id 0 is nothing of award kind 5"},
         {"data/data_item.json", R"({"id":30,)", R"({"id":90,)", "id must run from 1 without gaps"},
         {"data/level_list.json", R"("ID":2004)", R"("ID":2005)", "follow 2003"},
+        {"data/data_pet.json", R"("p-001a_text")", R"("p-001a_text","hatch":1)", "row 0 must not come from eggs"},
+        {"data/clip_tiem.json", R"("pet":1,)", R"("pet":0,)", "no soul stone may summon row 0"},
         {"data/level_list.json", R"("Num_01":300)", R"("Num_01":250)", "1001 must pay for a draw"},
         {"data/dailymission.json", R"("exp_num":40)", R"("exp_num":61)", "can skip level 5"},
         {"string/level_text.json", "level003_name", "other", "has no text \"level003_name\""},

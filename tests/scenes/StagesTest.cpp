@@ -7,6 +7,7 @@
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/JumpToFuben.h"
 #include "scenes/stages/JumpToRift.h"
+#include "scenes/stages/LevelAssistTip.h"
 #include "scenes/stages/LevelTip.h"
 #include "scenes/stages/LevelView.h"
 #include "scenes/stages/RiftDialogs.h"
@@ -75,6 +76,32 @@ TEST_F(StagesTest, AJumpToARiftNeedsItsCounters)
     user().rift_raids[1] = {1, 2, 0};
     JumpToRift::JumpToLevel(1, 1);
     EXPECT_TRUE(shown<RiftDlg>());
+}
+
+TEST_F(StagesTest, AHelperChosenForAnEarlierFightIsNotSentWithTheNext)
+{
+    user().assist_player_id = 42;
+    FubenView::showLevelAssistDlg(*GameData::getInstance()->getLevelData(1001, false, false), nullptr, nullptr, nullptr,
+                                  false);
+    ASSERT_TRUE(shown<LevelAssistTip>());
+    EXPECT_EQ(user().assist_player_id, -1) << "before any helper is listed";
+}
+
+TEST_F(StagesTest, ADailyRaidStartedAboveTheStoryLeavesItsScreensInStoryMode)
+{
+    scene().viewJumpByName("_jump_challenge");
+    LevelView* levels = LevelView::create(1);
+    scene().pushView(levels);
+    const auto& level = *GameData::getInstance()->getLevelData(1001, false, false);
+    FubenView::showLevelAssistDlg(level, nullptr, nullptr, nullptr, true);
+    ASSERT_TRUE(FubenView::isDayFuben);
+    shown<LevelAssistTip>()->close();
+
+    levels->refresh();
+    EXPECT_FALSE(FubenView::isDayFuben);
+    FubenView::showLeveLDlg(level);
+    ASSERT_TRUE(shown<LevelTip>());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "saodang_bg")) << "not in daily mode";
 }
 
 TEST_F(StagesTest, DailyModeHasNoChestsAndCountsTheChaptersFights)

@@ -208,6 +208,13 @@ TEST_F(Faces, TheFrameFollowsTheVipLevel)
         PlayerIcon* icon = PlayerIcon::create(self, 0);
         EXPECT_EQ(pictureOf(icon, "vip_gold"), frame);
         EXPECT_EQ(shows(icon, "player_kuang"), level == 0);
+        EXPECT_EQ(shows(icon, "vip_gold"), *frame != '\0');
+
+        // A list's player face keeps the empty slot shown past the highest frame.
+        PlayerFace* face = PlayerFace::create(self);
+        EXPECT_EQ(pictureOf(face, "vip_gold"), frame);
+        EXPECT_EQ(shows(face, "vip_gold"), level > 0);
+        EXPECT_EQ(shows(face, "player_kuang"), level == 0);
     }
 }
 

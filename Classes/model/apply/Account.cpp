@@ -5,6 +5,8 @@
 #include "pb/client.pb.h"
 #include "platform/Analytics.h"
 
+#include <algorithm>
+
 using namespace clientpackage;
 
 namespace model {
@@ -91,7 +93,8 @@ void applyFreeDraws(GameUser& user, const self_lottery_free_info& info)
 void applyGameStore(GameUser& user, const self_gameshop_info& info)
 {
     user.store_list.clear();
-    user.gameshop_refresh_timer = static_cast<float>(GameData::timeSec(info.next_refresh_time()));
+    // A restock time that has passed stops the countdown, so that the store asks for it once, not every frame.
+    user.gameshop_refresh_timer = static_cast<float>(std::max(GameData::timeSec(info.next_refresh_time()), 0));
     user.gameshop_refreshed_times = info.refreshed_times();
     for (const gameshop_single_item& item : info.shop_items()) {
         user.store_list.push_back(std::make_shared<UserStore>(UserStore{

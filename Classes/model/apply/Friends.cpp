@@ -83,7 +83,8 @@ void applyOtherPlayer(GameUser& user, const other_player_info& info)
     const PlayerPtr player = user.addPlayer(info.playerid(), info.playerdname(), info.playersex(), info.playerlevel(),
                                             info.playericon(), info.viplevel(), false);
     player->intro = info.playerintro();
-    if (info.has_team_info())
+    // The own team and pets come with the player's own messages; a profile of the own player only shows them.
+    if (info.has_team_info() && player != user.self_player)
         applyTeam(user, *player, info.team_info());
 }
 

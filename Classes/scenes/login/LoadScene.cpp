@@ -30,6 +30,7 @@ struct Preload {
 // Steps 1 to 3 start the services. Whatever is not listed loads when it is first shown.
 // clang-format off
 constexpr Preload kPreloads[] = {
+    {4, GameSys::getImageResDir, "PVP_View.plist"},
     {5, GameSys::getImageResDir, "PopUpView.plist"},
     {6, GameSys::getImageResDir, "FarmView.plist"},
     {9, GameSys::getImageResDir, "Pets.plist"},

@@ -69,17 +69,20 @@ void ChatBar::update(float)
         unscheduleUpdate();
 }
 
-bool ChatList::init()
+template <class Line>
+bool ChatListOf<Line>::init()
 {
-    rowList = ItemList<ChatBar, ChatPtr>::create(this);
+    rowList = ItemList<ChatBar, Line>::create(this);
     addChild(rowList);
     return true;
 }
 
-void ChatList::showIn(ScrollArea& scroll)
+template <class Line>
+void ChatListOf<Line>::showIn(ScrollArea& scroll)
 {
-    if (itemList.size() > kMostRows)
-        itemList.erase(itemList.begin(), itemList.end() - kMostRows);
+    auto& lines = this->itemList;
+    if (lines.size() > mostRows_)
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(mostRows_));
     const float overflow = std::max(-rowList->refresh(scroll.size()), 0.f);
 
     // Appending expects a list that hangs one view above the floor, with the rows that overflow above that point.
@@ -89,20 +92,25 @@ void ChatList::showIn(ScrollArea& scroll)
     showNewest(scroll);
 }
 
-float ChatList::append(const ChatPtr& line, ScrollArea& scroll)
+template <class Line>
+float ChatListOf<Line>::append(const Line& line, ScrollArea& scroll)
 {
     int freeHeight = 0;
     const float seconds = rowList->add_element(ChatBar::create(line, rowList), scroll.size(), freeHeight);
-    for (auto& rows = rowList->rows; rows.size() > kMostRows; rows.erase(rows.begin()))
+    for (auto& rows = rowList->rows; rows.size() > mostRows_; rows.erase(rows.begin()))
         rows.front()->removeFromParent();
     showNewest(scroll);
     return seconds;
 }
 
-void ChatList::showNewest(ScrollArea& scroll) const
+template <class Line>
+void ChatListOf<Line>::showNewest(ScrollArea& scroll) const
 {
     const auto& rows = rowList->rows;
     const float height = rows.empty() ? 0 : rows.front()->size().height * static_cast<float>(rows.size());
     scroll.setInnerSize({scroll.size().width, height});
     scroll.scrollTo(engine::ScrollEdge::Bottom, kScrollSeconds);
 }
+
+template class ChatListOf<ChatPtr>;
+template class ChatListOf<FriendChatPtr>;

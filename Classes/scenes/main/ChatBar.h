@@ -10,6 +10,8 @@ class ChatBar : public LayoutWidget {
 public:
     static ChatBar* create() { return engine::create<ChatBar>(); }
     static ChatBar* create(const ChatPtr& line, ItemList<ChatBar, ChatPtr>* list);
+    /// A line of the private chat, on the right when it is the player's own; null when its speaker is unknown.
+    static ChatBar* create(const FriendChatPtr& line, ItemList<ChatBar, FriendChatPtr>* list);
 
     /// Shows that player as the sender; false when the model does not know them.
     bool show(int playerId);
@@ -23,22 +25,33 @@ private:
     ChatPtr chat;
 };
 
-/// The lines of one channel inside a scroll view, the newest at the bottom.
-class ChatList : public Widget, public ListDelegate<ChatPtr> {
+/// The lines of a channel or of a private chat inside a scroll view, the newest at the bottom.
+template <class Line>
+class ChatListOf : public Widget, public ListDelegate<Line> {
 public:
     static constexpr std::size_t kMostRows = 20;
 
-    static ChatList* create() { return engine::create<ChatList>(); }
+    /// Keeps the newest lines only, up to that many.
+    static ChatListOf* create(std::size_t mostRows = kMostRows)
+    {
+        ChatListOf* list = engine::create<ChatListOf>();
+        list->mostRows_ = mostRows;
+        return list;
+    }
     bool init() override;
 
     /// Builds the rows of `itemList` anew.
     void showIn(ScrollArea& scroll);
     /// Slides one more line in, and returns the seconds that this takes.
-    float append(const ChatPtr& line, ScrollArea& scroll);
+    float append(const Line& line, ScrollArea& scroll);
     void getListRet() override {}
 
-    ItemList<ChatBar, ChatPtr>* rowList = nullptr;
+    ItemList<ChatBar, Line>* rowList = nullptr;
 
 private:
     void showNewest(ScrollArea& scroll) const;
+
+    std::size_t mostRows_ = kMostRows;
 };
+
+using ChatList = ChatListOf<ChatPtr>;

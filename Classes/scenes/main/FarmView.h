@@ -27,6 +27,7 @@ private:
 
     void buildPage();
     void wireButtons();
+    void openStore();
     void listenToSwipes();
 
     void buildCarousel();

@@ -2,9 +2,13 @@
 
 #include "ui/GameView.h"
 
+#include "model/Records.h"
+
 #include <array>
 
-class ChatList;
+template <class Line>
+class ChatListOf;
+using ChatList = ChatListOf<ChatPtr>;
 
 enum Chat_Sendtype : int { kChatWorld = 0, kChatNearby = 1, kChatSystem = 2 };
 

@@ -168,10 +168,14 @@ void MainScene::showNextPush()
     }
 }
 
+// A fix that is no place names no room or cell. The scene then waits for the place that the map stands in for it
+// when it opens.
 void MainScene::getPlaceRet(S_Map_Place place)
 {
-    if (!place.isPlace())
+    if (!place.isPlace()) {
+        MapManager::getInstance()->awaitPlace(this);
         return;
+    }
     clientall chat;
     chat.mutable_req_enterlocalchatroom()->set_chatroom_id(convertPlaceToChartroom(place));
     if (!send(clientall::MSG_REQ_ENTERLOCALCHATROOM, chat))

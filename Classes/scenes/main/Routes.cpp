@@ -2,6 +2,9 @@
 
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
+#include "scenes/arena/ArenaView.h"
+#include "scenes/bag/CompoundArticleView.h"
+#include "scenes/bag/PackageView.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainChat.h"
 #include "scenes/main/Navigation.h"
@@ -9,6 +12,10 @@
 #include "scenes/pets/PetView.h"
 #include "scenes/rewards/MissionView.h"
 #include "scenes/rewards/SignView.h"
+#include "scenes/shop/NewShopView.h"
+#include "scenes/social/FriendView.h"
+#include "scenes/social/MailView.h"
+#include "scenes/social/UserLevelup.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/RiftView.h"
 #include "scenes/worldmap/MapView.h"
@@ -64,8 +71,15 @@ constexpr Route kButtons[] = {
     {"menu_task", [](Go go) { go.alone(MissionView::create()); }},
     {"top_button_clock", [](Go go) { go.popUp(SignView::show()); }},
     {"liaotian_butten", [](Go go) { go.popUp(MainChat::create()); }},
+    {"menu_friends", [](Go go) { go.alone(FriendView::create()); }},
+    {"top_button_mail", [](Go go) { go.popUp(MailView::setDetail()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
+    {"jjc_butten", [](Go) { ArenaView::open(); }},
+    {"top_button_cash", [](Go go) { go.shop(NewShopView::create()); }},
+    {"top_diamond_up", [](Go go) { go.shop(NewShopView::create()); }},
+    {"menu_hecheng", [](Go go) { go.alone(CompoundArticleView::create()); }},
+    {"menu_package", [](Go go) { go.alone(PackageView::create()); }},
 };
 
 constexpr Route kLinks[] = {
@@ -81,6 +95,18 @@ constexpr Route kLinks[] = {
     {"_jump_dailyChall", [](Go go) { go.alone(FubenView::createInMode(true)); }},
     {"_jump_rift", [](Go go) { go.over(RiftView::create()); }},
     {"_jump_selfinfo", [](Go) { screenLinks().showProfile(nullptr); }},
+    {"_jump_jjc", [](Go) { ArenaView::open(); }},
+    {"_jump_shop", [](Go go) { go.shop(NewShopView::create()); }},
+    {"_jump_hecheng",
+     [](Go go) {
+         if (CompoundArticleView* view = CompoundArticleView::create())
+             go.over(view);
+     }},
+    {"_jump_friendsendgif",
+     [](Go) {
+         GameMap::getInstance()->mapHide();
+         FriendView::JumpFriend(FriendView::kGiftsToSend);
+     }},
 };
 
 struct PushRoute {
@@ -90,6 +116,8 @@ struct PushRoute {
 
 constexpr PushRoute kPushes[] = {
     {UserPushInfo::kNotice, [](Go, const clientall&) { NoticeDlg::show(); }},
+    {UserPushInfo::kLevelUp,
+     [](Go go, const clientall& push) { go.popUp(UserLevelup::show(GameUser::getInstance(), push)); }},
     {UserPushInfo::kLoginAward, [](Go go, const clientall& push) { go.popUp(NewPlayerGiftTip::show(push)); }},
     {UserPushInfo::kCompletedRaid, [](Go, const clientall& push) { CompleteRaidTip::show(push); }},
 };

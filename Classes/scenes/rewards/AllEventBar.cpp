@@ -115,10 +115,13 @@ void AllEventBar::showGoal(const Reward& row, int target, std::string_view targe
 
 void AllEventBar::showIcons(const Reward& row, std::string_view slotPrefix)
 {
-    int number = 0;
+    // An icon without a slot is dropped, and the next one tries the same slot.
+    int number = 1;
     for (Face* icon : iconsOf(row, event_->type == UserEvent::kFlashSale))
-        if (Widget* slot = widgetAt(rootWidget, fmt::format("{}{}", slotPrefix, ++number)))
+        if (Widget* slot = widgetAt(rootWidget, fmt::format("{}{}", slotPrefix, number))) {
             fill::holder(slot, "", icon);
+            ++number;
+        }
 }
 
 void AllEventBar::offerRow(const Reward& row, std::string_view buttonName)

@@ -23,9 +23,12 @@ void openTeam()
 
 } // namespace
 
+CampaignView::CampaignView() : daily_(FubenView::isDayFuben) {}
+
 void CampaignView::refresh()
 {
-    showTeam();
+    FubenView::isDayFuben = daily_;
+    showTeamPanel(widgetAt(rootWidget, "team_view"));
     Widget* normal = widgetAt(rootWidget, kNormalTab);
     Widget* elite = widgetAt(rootWidget, kEliteTab);
     if (!normal || !elite)
@@ -36,13 +39,12 @@ void CampaignView::refresh()
     fill::visible(rootWidget, "elite_lock", campaign::playerLevel() < kEliteLevel);
 }
 
-void CampaignView::showTeam()
+void showTeamPanel(Widget* panel)
 {
     const PlayerPtr& self = GameUser::getInstance()->self_player;
     std::vector<PetPtr> team = self ? self->team : std::vector<PetPtr>();
     team.resize(UserPlayer::kTeamSize);
 
-    Widget* panel = widgetAt(rootWidget, "team_view");
     const auto* skill = team.front() ? team.front()->getCurSkill(UserPet::kSkillTeam) : nullptr;
     fill::holder(panel, "leaderpet_face", faceOf(team.front()));
     fill::text(panel, "leader_skill_name", GameData::formatSkillStr(skill, false));

@@ -6,6 +6,7 @@
 /// What the chapter screen and the level screen share: the team panel and the tabs of the two campaigns.
 class CampaignView : public GameView {
 public:
+    CampaignView();
     void refresh() override;
     void menuAfterTouch(Button* button) override;
 
@@ -18,5 +19,10 @@ protected:
     virtual void onCampaignChosen() = 0;
 
 private:
-    void showTeam();
+    /// The mode that the screen was opened in, which a daily raid started above it must not change.
+    bool daily_;
 };
+
+/// Fills a panel "team_view": the leader with the team skill, and the other pets from the left without gaps. The
+/// buttons that add a pet take taps where a place is empty.
+void showTeamPanel(Widget* panel);

@@ -14,6 +14,8 @@ namespace {
 
 void onCellInfo(const clientall& reply)
 {
+    if (!accepted(reply, clientall::MSG_REQ_GETMAP_INFO))
+        return;
     const auto& info = reply.ret_getmap_info();
     MapView::mapLevelnum = info.map_detail().explore_info().levelinfos_size();
     const MapGridPtr cell = GameUser::getInstance()->getMapGridData(info.map_detail().id().id());
@@ -31,6 +33,8 @@ void onCellInfo(const clientall& reply)
 
 void onCellVisitors(const clientall& reply)
 {
+    if (!accepted(reply, clientall::MSG_REQ_MAPBLOCKS_VISITOR))
+        return;
     GameUser& user = *GameUser::getInstance();
     const auto& cells = reply.ret_mapblocks_visitor().info();
     if (cells.empty() || !user.getMapGridData(cells[0].id().id()))

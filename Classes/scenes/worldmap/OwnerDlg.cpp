@@ -173,6 +173,15 @@ void OwnerDlg::challenge()
     close();
 }
 
+// A gather button moves the guide on only when it opens the level choice, which the guide then points at.
+void OwnerDlg::menuAfterTouch(Button* button)
+{
+    MapDlg::menuAfterTouch(button);
+    const bool startsGather = button && (button->name() == "Button_zhongzhi" || button->name() == "Button_kaicai");
+    if (button && !startsGather)
+        GameUser::getInstance()->guideTapped();
+}
+
 void OwnerDlg::startGather(const std::string& type)
 {
     TDCCGameAnalytics::onEvent("Gather ", {{"Type ", type}});
@@ -182,6 +191,7 @@ void OwnerDlg::startGather(const std::string& type)
         OwnerSelect* choice = OwnerSelect::create();
         choice->initWithData(cell_);
         choice->openOnMainScene(kLevelChoiceZ);
+        GameUser::getInstance()->guideTapped();
     }
 }
 

@@ -12,6 +12,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    void menuAfterTouch(Button* button) override;
 
     void changePlanter(bool gathering);
     void finish_gather();

@@ -12,6 +12,10 @@ bool PlayerFace::init()
     setSize({size().width * kScale, size().height * kScale});
     setPortrait("player_butten", player ? player->getIconPicName() : std::string(), true);
     showPlayer();
+    // Unlike a player icon, a face keeps its VIP frame above the last level, though with no picture in it.
+    constexpr int kLastVipLevel = 10;
+    if (player && player->vip_level > kLastVipLevel)
+        showPart("vip_gold", true);
     showSex(true);
     return true;
 }

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace engine;
 
 TEST(Format, UnderstandsOnlyIntegerConversions)
@@ -51,6 +55,28 @@ TEST(Files, AFailedWriteIsReported)
     EXPECT_FALSE(files::write(file + "/inside", "new"));
     EXPECT_FALSE(files::setWritableRoot(file + "/folder"));
     EXPECT_EQ(files::read(file), "old");
+}
+
+TEST(Files, AKillDuringAWriteLeavesTheOldFileWhole)
+{
+    const std::string file = files::writableRoot() + "SystemSet.json";
+    const std::string old(1 << 20, 'o');
+    for (int milliseconds = 1; milliseconds <= 12; ++milliseconds) {
+        ASSERT_TRUE(files::write(file, old));
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            // The child writes until it is killed, somewhere in the middle of a write.
+            for (char fill = 'a';; fill = fill == 'z' ? 'a' : char(fill + 1))
+                files::write(file, std::string(old.size(), fill));
+        }
+        usleep(milliseconds * 1000);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string left = files::read(file).value_or("");
+        ASSERT_EQ(left.size(), old.size());
+        EXPECT_EQ(left.find_first_not_of(left.front()), std::string::npos);
+    }
 }
 
 TEST(Scheduler, CallbacksMayChangeTheSchedule)

@@ -125,7 +125,10 @@ void checkPets(PackedTables& tables)
                        "cri and eva of {} must be written times 100", pet["pid"].asView());
     }
     const Json blank = tables.find("data_pet", "id", 0);
-    tables.require(!blank["egg"].asInt() && !blank["hatch"].asInt(), "data_pet", "row 0 must not come from eggs");
+    tables.require(!blank["egg"].asInt() && !blank["hatch"].asInt() && !blank["map"].asInt(), "data_pet",
+                   "row 0 must not come from eggs or the map");
+    tables.require(columnWhere(tables, "clip_tiem", "id", "pet", 0).empty(), "clip_tiem",
+                   "no soul stone may summon row 0");
 }
 
 void checkGrowth(PackedTables& tables)

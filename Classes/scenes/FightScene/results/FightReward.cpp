@@ -2,6 +2,7 @@
 
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/pets/EggOpen.h"
+#include "scenes/social/UserInfoView.h"
 #include "ui/Screen.h"
 #include "ui/actor/Effects.h"
 
@@ -28,8 +29,13 @@ bool mayHaveHelper()
 
 bool FightReward::init()
 {
+    GameUser& user = *GameUser::getInstance();
     if (!mayHaveHelper())
-        GameUser::getInstance()->assist_player_id = -1;
+        user.assist_player_id = -1;
+    // The packaged map characters have no ids of the server's, and never help.
+    if (const PlayerPtr helper = user.assist_player_id > 0 ? user.getPlayerData(user.assist_player_id) : nullptr;
+        helper && helper->relation != UserPlayer::kFriend)
+        helperToOffer_ = helper;
     const bool won = FightScene::fightResult > FightScene::kLost;
     GameSys::getInstance()->playEffect(won ? "ui_refine_success.mp3" : "lose.mp3");
 
@@ -139,5 +145,8 @@ void FightReward::viewTouch(Widget*, TouchPhase phase)
 
 void FightReward::leave()
 {
+    if (const PlayerPtr helper = std::exchange(helperToOffer_, nullptr))
+        if (addfriend* offer = addfriend::show(helper))
+            return offer->openOnRunningScene();
     FightScene::leave();
 }

@@ -46,4 +46,6 @@ private:
     Node* hatching_ = nullptr;
     float revealClock_ = 0;
     float tapDelay_ = 1;
+    /// The helper of this fight, who is not yet a friend; null when there is none.
+    PlayerPtr helperToOffer_;
 };

@@ -1,0 +1,79 @@
+#include "scenes/arena/ArenaLogDlg.h"
+
+#include "engine/base/Clock.h"
+#include "scenes/arena/Profiles.h"
+#include "ui/Screen.h"
+
+namespace {
+
+constexpr int kLayoutTag = 1;
+
+} // namespace
+
+bool ArenaLogBar::init()
+{
+    const bool won = record.fight_type == 0;
+    if (!loadView(fmt::format("Arena/{}.ExportJson", won ? "duizhan_jilu_shengli_view" : "duizhan_jilu_shibai_view")))
+        return false;
+    layout_ = rootWidget;
+    layout_->setTouchable(false);
+    layout_->setTag(kLayoutTag);
+
+    const std::tm when = engine::wallClock().localTime(record.fight_time);
+    fill::number(layout_, "yuefen_shuzi", when.tm_mon + 1);
+    fill::number(layout_, "riqi_shuzi", when.tm_mday);
+    fill::number(layout_, "xiaoshi_shuzi", when.tm_hour);
+    fill::text(layout_, "fenzhong_shuzi", fmt::format("{:02}", when.tm_min));
+    fill::number(layout_, "paiming_shuzi", record.result_rank);
+    getplayerInfo();
+    return true;
+}
+
+void ArenaLogBar::getplayerInfo()
+{
+    if (const PlayerPtr player = ProfileWait::lookUp(record.other_player_id)) {
+        fill::text(layout_, "wanjia_wenzi", player->name);
+        record.nameShown = true;
+    }
+}
+
+void ArenaLogBar::onEnter()
+{
+    ListRow::onEnter();
+    scheduleUpdate();
+}
+
+void ArenaLogBar::onExit()
+{
+    unscheduleUpdate();
+    ListRow::onExit();
+}
+
+void ArenaLogBar::update(float)
+{
+    if (record.nameShown)
+        return;
+    const GameUser* user = GameUser::current();
+    if (const PlayerPtr player = user ? user->getPlayerData(record.other_player_id) : nullptr) {
+        fill::text(childByTag<Widget>(kLayoutTag), "wanjia_wenzi", player->name);
+        record.nameShown = true;
+    }
+}
+
+bool ArenaLogDlg::init()
+{
+    loadDimmed("Arena/duizhan_jilu_view.ExportJson");
+    if (!rootWidget)
+        return false;
+    list_ = ArenaLogBar::List::create(this, this);
+    onButton("guanbi_anniu_x", &GameDlg::close);
+    refresh();
+    return true;
+}
+
+void ArenaLogDlg::refresh()
+{
+    itemList = lines_;
+    list_->showIn(widgetAt<ScrollArea>(rootWidget, "qingbao_bg/jilu_bj/jilu_huadong"), TemplateList::Scroll::ToTop);
+    fill::visible(rootWidget, "qingbao_bg/jilu_bj/empty_note", lines_.empty());
+}

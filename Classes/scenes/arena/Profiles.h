@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <functional>
+#include <map>
+
+/// The players of an arena row whom the model does not hold yet. The server is asked once for each, and the answer
+/// goes to the model alone; each frame shows those that have arrived, in rank order, up to the first still missing.
+class ProfileWait {
+public:
+    /// The model's record of the player, after asking for it when there is none.
+    static PlayerPtr lookUp(int playerId);
+
+    /// The entry's player now, or once the model holds it.
+    void show(const JJCPtr& entry, std::function<void(const PlayerPtr&)> shown);
+    /// Call every frame; false once nothing waits.
+    bool update();
+    void clear() { waiting_.clear(); }
+
+private:
+    std::map<int, JJCPtr> waiting_;
+    std::function<void(const PlayerPtr&)> shown_;
+};

@@ -1,0 +1,90 @@
+#include "app/GameApplication.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/ui/Widgets.h"
+#include "model/GameUser.h"
+#include "model/records/Listings.h"
+#include "net/GameMsg.h"
+#include "scenes/arena/ArenaLogDlg.h"
+#include "scenes/arena/FightPVP.h"
+#include "scenes/arena/ShowRank.h"
+#include "scenes/main/MainScene.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/Frames.h"
+#include "ui/Fill.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ArenaTest : testing::Test {
+    ArenaTest()
+    {
+        GameApplication::get().launch();
+        GameMsg::serverPort = peer.port();
+        user().self_player = std::make_shared<UserPlayer>();
+        user().self_player->level = 30;
+        user().guide_enabled = false;
+        engine::scenes().replace(MainScene::createScene());
+        stepFrames(3);
+    }
+
+    static GameUser& user() { return *GameUser::getInstance(); }
+
+    static std::string textOf(Node* root, std::string_view path)
+    {
+        const auto* number = widgetAt<engine::NumberText>(root, path);
+        return number ? number->text() : "";
+    }
+
+    LoopbackPeer peer;
+};
+
+TEST_F(ArenaTest, EachRankHasItsStyleAndItsNumber)
+{
+    const struct {
+        int rank;
+        const char* style;
+        const char* picture;
+    } cases[] = {
+        {1, "1st", "pvpui/paiming_1st.png"},
+        {2, "2nd", "pvpui/paiming_2nd.png"},
+        {3, "3rd", "pvpui/paiming_3rd.png"},
+        {7, "4", "pvpui/paiming_7.png"},
+        {10, "4", "pvpui/paiming_10.png"},
+        {11, "11", nullptr},
+        {250, "11", nullptr},
+    };
+    Ptr<ArenaRankBar::List> list = ArenaRankBar::List::create();
+    for (const auto& [rank, style, picture] : cases) {
+        EXPECT_EQ(ArenaRankBar::styleOf(rank), style);
+        const Ptr<ArenaRankBar> row =
+            ArenaRankBar::create(std::make_shared<UserJJC>(UserJJC{rank, 5, "Ann", 1, 9}), list.get());
+        ASSERT_TRUE(row) << rank;
+        const std::string panel = std::string("paihang_") + style;
+        if (picture)
+            EXPECT_EQ(widgetAt<engine::ImageBox>(row.get(), panel + "/" + style + "num")->pictureName(), picture);
+        else
+            EXPECT_EQ(textOf(row.get(), panel + "/paihang11_num"), std::to_string(rank));
+    }
+}
+
+TEST_F(ArenaTest, ALogLineShowsItsOwnLocalDateAndItsOutcome)
+{
+    const auto time = static_cast<int>(
+        engine::wallClock().fromLocalTime({.tm_min = 59, .tm_hour = 23, .tm_mday = 31, .tm_mon = 11, .tm_year = 124}));
+    Ptr<ArenaLogBar::List> list = ArenaLogBar::List::create();
+    for (const int outcome : {0, 1, 2}) {
+        const Ptr<ArenaLogBar> row = ArenaLogBar::create({time, 77, 12, outcome, false}, list.get());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(textOf(row.get(), "yuefen_shuzi"), "12");
+        EXPECT_EQ(textOf(row.get(), "riqi_shuzi"), "31");
+        EXPECT_EQ(textOf(row.get(), "xiaoshi_shuzi"), "23");
+        EXPECT_EQ(textOf(row.get(), "fenzhong_shuzi"), "59");
+        EXPECT_EQ(textOf(row.get(), "paiming_shuzi"), "12");
+        EXPECT_EQ(widgetAt<engine::ImageBox>(row.get(), "jilu_card")->pictureName(),
+                  outcome == 0 ? "ui/card_gold.png" : "ui/card.png");
+    }
+}
+
+} // namespace

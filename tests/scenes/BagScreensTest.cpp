@@ -1,0 +1,264 @@
+#include "app/GameApplication.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/ui/Widgets.h"
+#include "model/GameUser.h"
+#include "net/GameMsg.h"
+#include "pb/Envelope.h"
+#include "pb/client.pb.h"
+#include "scenes/bag/BadgeView.h"
+#include "scenes/bag/CompoundArticleView.h"
+#include "scenes/bag/ItemSale.h"
+#include "scenes/bag/PackageView.h"
+#include "scenes/main/MainScene.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/Frames.h"
+#include "ui/Fill.h"
+#include "ui/dialogs/NoButtonPrompt.h"
+
+#include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
+
+#include <cstring>
+
+namespace {
+
+using clientpackage::clientall;
+
+struct BagScreens : testing::Test {
+    BagScreens()
+    {
+        user().self_player = std::make_shared<UserPlayer>();
+        user().self_player->level = 30;
+    }
+
+    static GameUser& user() { return *GameUser::getInstance(); }
+
+    template <class View>
+    static View* shown(View* view)
+    {
+        view->setDetail(GameView::kLayoutHeight, {});
+        runEmptyScene()->addChild(view);
+        view->refresh();
+        stepFrames(2);
+        return view;
+    }
+
+    template <class T>
+    static int countOf(const Node* branch)
+    {
+        int count = dynamic_cast<const T*>(branch) ? 1 : 0;
+        for (const auto& child : branch->children())
+            count += countOf<T>(child.get());
+        return count;
+    }
+
+    template <class T>
+    static T* firstOf(Node* branch)
+    {
+        if (auto* found = dynamic_cast<T*>(branch))
+            return found;
+        for (const auto& child : branch->children())
+            if (T* found = firstOf<T>(child.get()))
+                return found;
+        return nullptr;
+    }
+
+    /// The stars that the preview shows.
+    static int shownStars(Node* view)
+    {
+        int stars = 0;
+        for (int n = 1; n <= 6; ++n)
+            stars += widgetAt(view, "star0" + std::to_string(n))->isVisible() ? 1 : 0;
+        return stars;
+    }
+};
+
+TEST_F(BagScreens, ThePiecesPageOpensOnlyFromCodeAndShowsItsStacks)
+{
+    user().addPiece(16, 10);
+    user().addPiece(28, 3);
+    PackageView* bag = shown(PackageView::create());
+    EXPECT_FALSE(widgetAt(bag, "suipian_pbutten")->isTouchable());
+    EXPECT_FALSE(widgetAt(bag, "item_pagingbutten")->isTouchable());
+
+    bag->changeType(PackageView::kPieces);
+    bag->refresh();
+    EXPECT_EQ(countOf<PieceFace>(nodeAt(bag, "backpack_box_layr")), 2);
+    EXPECT_FALSE(widgetAt(bag, "suipian_pbutten")->isTouchable());
+    EXPECT_TRUE(widgetAt(bag, "item_pagingbutten")->isTouchable());
+}
+
+TEST_F(BagScreens, TheAutoFillMovesUpTheGroupsAndWrapsAround)
+{
+    // Kind 4 has two stars, kind 46 four; the training puffs (kind 56) never count.
+    int innerId = 0;
+    for (const int kind : {4, 46, 56})
+        for (int n = 0; n < 5; ++n)
+            user().addPet(kind, ++innerId, 1, 0);
+    CompoundArticleView* view = shown(CompoundArticleView::create());
+    auto* fill = widgetAt<Button>(view, "butten_pipei");
+    for (const int stars : {3, 5, 3}) {
+        view->menuAfterTouch(fill);
+        EXPECT_EQ(shownStars(view), stars);
+    }
+}
+
+TEST_F(BagScreens, TheChooserTakesTheSlottedPetsFromItsOwnListOnly)
+{
+    int innerId = 0;
+    for (int n = 0; n < 5; ++n)
+        user().addPet(4, ++innerId, 1, 0);
+    CompoundArticleView* view = shown(CompoundArticleView::create());
+    view->menuAfterTouch(widgetAt<Button>(view, "butten_pipei"));
+    view->menuAfterTouch(widgetAt<Button>(view, "Button_pet01"));
+    EXPECT_EQ(view->choosingSlot(), 0);
+    // The auto-fill wraps around to the same five, which are still offered to it.
+    view->menuAfterTouch(widgetAt<Button>(view, "butten_pipei"));
+    EXPECT_EQ(countOf<NoButtonPrompt>(engine::scenes().running()), 0);
+    EXPECT_EQ(shownStars(view), 3);
+}
+
+TEST_F(BagScreens, CompoundingOpensAtLevelFive)
+{
+    user().self_player->level = 4;
+    runEmptyScene();
+    EXPECT_EQ(CompoundArticleView::create(), nullptr);
+    stepFrames(1);
+    EXPECT_EQ(widgetAt(engine::scenes().running(), "error_text2")->shownText(), "Opens at level 5.");
+    user().self_player->level = 5;
+    EXPECT_NE(CompoundArticleView::create(), nullptr);
+}
+
+TEST_F(BagScreens, TheRoleLevelOpensTheBadgeSlotsOneByOne)
+{
+    const std::pair<int, int> cases[] = {{10, 0}, {11, 1}, {29, 1}, {30, 2}, {40, 3}, {49, 3}, {50, 4}, {80, 4}};
+    for (const auto& [level, open] : cases) {
+        EXPECT_EQ(BadgeView::openSlots(level), open) << level;
+        user().self_player->level = level;
+        BadgeView* view = shown(BadgeView::create());
+        int locked = 0;
+        for (int n = 1; n <= BadgeView::kSlots; ++n)
+            locked += widgetAt(view, "zhuangbeihuizhang_diban_an_0" + std::to_string(n))->isVisible() ? 1 : 0;
+        EXPECT_EQ(locked, BadgeView::kSlots - open) << level;
+        view->removeFromParent();
+    }
+}
+
+TEST_F(BagScreens, LeavingTheBadgesAfterTheModelHasGoneSendsNothing)
+{
+    BadgeView* view = shown(BadgeView::create());
+    GameUser::destroyInstance();
+    view->removeFromParent();
+    EXPECT_TRUE(GameMsg::getInstance()->isIdle());
+    EXPECT_EQ(GameUser::current(), nullptr);
+}
+
+TEST_F(BagScreens, TheUpgradeShowsARowForEachCostAndMarksAShortOneRed)
+{
+    const BadgePtr badge = user().addBadge(3, 1, 1);
+    user().addItem(67, 2);
+    user().addItem(61, 5);
+    BadgeBoost* boost = BadgeBoost::create(badge, nullptr, 0);
+    runEmptyScene()->addChild(boost);
+    stepFrames(2);
+    const auto countColour = [boost](int row) {
+        return widgetAt(boost, "qianghuacailiao_geshu_BJ_0" + std::to_string(row) + "/cailiao_geshu_01")->color();
+    };
+    EXPECT_TRUE(widgetAt(boost, "qianghuacailiao_geshu_BJ_02")->isVisible());
+    EXPECT_FALSE(widgetAt(boost, "qianghuacailiao_geshu_BJ_03")->isVisible());
+    EXPECT_EQ(widgetAt(boost, "qianghuacailiao_geshu_BJ_01/cailiao_geshu_01")->shownText(), "2");
+    EXPECT_NE(countColour(1), countColour(2));
+    EXPECT_EQ(countColour(2), engine::Color(255, 255, 255));
+}
+
+/// The bag on the main scene, with a hand-worked server to answer its requests.
+struct BagReplies : testing::Test {
+    BagReplies()
+    {
+        GameApplication::get().launch();
+        GameMsg::serverPort = peer.port();
+        BagScreens::user().self_player = std::make_shared<UserPlayer>();
+        BagScreens::user().self_player->level = 30;
+        BagScreens::user().guide_enabled = false;
+        engine::scenes().replace(MainScene::createScene());
+        stepFrames(3);
+    }
+
+    /// Waits for a request of that type and answers it with the reply's text.
+    void answer(int requestType, const std::string& reply)
+    {
+        if (!std::exchange(connected, true)) {
+            ASSERT_TRUE(peer.accept());
+        }
+        std::string header;
+        for (std::uint16_t type = 0; type != requestType;) {
+            header = peer.read(wire::kHeaderSize);
+            ASSERT_EQ(header.size(), std::size_t{wire::kHeaderSize});
+            std::uint32_t length = 0;
+            std::memcpy(&length, header.data(), sizeof length);
+            std::memcpy(&type, header.data() + wire::kLengthSize + 1, sizeof type);
+            peer.read(length + wire::kLengthSize - wire::kHeaderSize);
+        }
+        header[wire::kLengthSize + 1] = static_cast<char>(requestType + 1);
+        clientall envelope;
+        google::protobuf::TextFormat::Parser parser;
+        parser.AllowPartialMessage(true);
+        ASSERT_TRUE(parser.ParseFromString(reply, &envelope)) << reply;
+        peer.write(framed(header.substr(wire::kLengthSize) + envelope.SerializePartialAsString()));
+    }
+
+    LoopbackPeer peer;
+    bool connected = false;
+};
+
+TEST_F(BagReplies, AFullStackOfPiecesMakesItsItemOnThePiecesPage)
+{
+    GameUser& user = BagScreens::user();
+    user.addPiece(16, 5);
+    const ItemPtr before = user.addItem(16, 2);
+    auto* bag = PackageView::create();
+    MainScene::getInstance()->pushView(bag);
+    stepFrames(2);
+    bag->changeType(PackageView::kPieces);
+    bag->refresh();
+    stepFrames(60);
+    auto* face = BagScreens::firstOf<PieceFace>(nodeAt(bag, "backpack_box_layr"));
+    ASSERT_NE(face, nullptr);
+    tapAt(face->toWorld({face->size().width / 2, face->size().height / 2}));
+    stepFrames(2);
+
+    bag->menuAfterTouch(widgetAt<Button>(bag, "compose_butten"));
+    answer(clientall::MSG_REQ_USE_PIECE,
+           "ret_use_piece { IsOK: 0 cost_chip { id: 16 num: 0 } output_item { item_info { id: 16 num: 1 } } }");
+    stepFrames(2);
+    EXPECT_EQ(user.getPieceData(16), nullptr);
+    EXPECT_EQ(before->num, 3);
+    EXPECT_NE(BagScreens::firstOf<CompoundView>(MainScene::getInstance()), nullptr);
+    EXPECT_EQ(BagScreens::countOf<PieceFace>(nodeAt(bag, "backpack_box_layr")), 0);
+}
+
+TEST_F(BagReplies, AnItemChangesOnlyTheCountersThatItsReplyCarries)
+{
+    GameUser& user = BagScreens::user();
+    user.addItem(25, 3);
+    user.live_point = 100;
+    user.visit_times.times = 10;
+    user.gather_times.times = 4;
+    auto* bag = PackageView::create();
+    MainScene::getInstance()->pushView(bag);
+    stepFrames(60);
+    auto* face = BagScreens::firstOf<ItemFace>(nodeAt(bag, "backpack_box_layr"));
+    ASSERT_NE(face, nullptr);
+    tapAt(face->toWorld({face->size().width / 2, face->size().height / 2}));
+    stepFrames(2);
+
+    bag->menuAfterTouch(widgetAt<Button>(bag, "use_butten"));
+    answer(clientall::MSG_REQ_USEITEM,
+           "ret_useitem { IsOK: 0 get_visit_times { times: 15 next_update_time: 0 max_times: 20 buy_times: 0 } }");
+    stepFrames(2);
+    EXPECT_EQ(user.visit_times.times, 15);
+    EXPECT_EQ(user.gather_times.times, 4);
+    EXPECT_EQ(user.live_point, 100);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "core/GameData.h"
+#include "engine/base/Clock.h"
+#include "pb/client.pb.h"
+#include "scenes/social/MailView.h"
+#include "scenes/social/UserLevelup.h"
+#include "ui/GameView.h"
+
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::time_t localTime(int year, int month, int day, int hour)
+{
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = hour;
+    return engine::wallClock().fromLocalTime(date);
+}
+
+TEST(Mail, DaysLeftCountLocalCalendarDays)
+{
+    struct Case {
+        std::time_t sent;
+        std::time_t seen;
+        int left;
+    };
+    const Case cases[] = {
+        {localTime(2025, 3, 28, 23), localTime(2025, 4, 2, 0), 25},
+        {localTime(2025, 3, 12, 0), localTime(2025, 3, 12, 23), 30},
+        {localTime(2025, 3, 12, 23), localTime(2025, 3, 13, 0), 29},
+        {localTime(2024, 12, 31, 12), localTime(2025, 1, 30, 12), 0},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(MailBar_recvlp::daysLeft(each.sent, each.seen), each.left);
+}
+
+// One mail's claim shows its stacks as they came; a claim of all adds up the stacks of one item. Honour shows,
+// pieces do not.
+TEST(Mail, AClaimOfAllAddsUpTheStacksOfEachItem)
+{
+    clientpackage::award_given given;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        "money: 5 honour: 7 items { id: 21 num: 1 } items { id: 22 num: 4 } items { id: 21 num: 2 } "
+        "pieces { id: 3 num: 9 } chips { id: 4 num: 5 }",
+        &given));
+    const auto stacks = [](const RewardDlg::S_REWARD_VALUE& value) {
+        std::vector<std::pair<int, int>> shown;
+        for (const auto& item : value.items)
+            shown.emplace_back(item.id, item.count);
+        return shown;
+    };
+    using testing::ElementsAre;
+    using testing::Pair;
+    const RewardDlg::S_REWARD_VALUE one = MailView::rewardOf(given, false);
+    EXPECT_THAT(stacks(one), ElementsAre(Pair(21, 1), Pair(22, 4), Pair(21, 2)));
+    const RewardDlg::S_REWARD_VALUE all = MailView::rewardOf(given, true);
+    EXPECT_THAT(stacks(all), ElementsAre(Pair(21, 3), Pair(22, 4)));
+    for (const auto& value : {one, all}) {
+        EXPECT_EQ(std::tuple(value.gold, value.doubi, value.souls.size(), value.pieces.size()),
+                  std::tuple(5, 7, 1u, 0u));
+    }
+}
+
+// The table may announce any number of features at a level, and every number needs its layout.
+TEST(UserLevelup, EachCountOfFeatureRowsThatTheTableHasHasALayout)
+{
+    std::map<int, std::size_t> perLevel;
+    for (const auto& row : GameData::getInstance()->userLevelupList)
+        ++perLevel[row.lv];
+    std::set<std::size_t> counts{0};
+    for (const auto& [level, rows] : perLevel)
+        counts.insert(rows);
+    for (const std::size_t rows : counts)
+        EXPECT_NE(loadControls(UserLevelup::layoutFor(rows)), nullptr) << rows;
+}
+
+} // namespace
