@@ -103,7 +103,8 @@ void Connection::handle(const Frame& frame)
     faults_.received.push_back(frame.type);
     if (faults_.muted)
         return;
-    const bool cut = ++faults_.requests == faults_.cutAtRequest;
+    const bool counted = faults_.cutPort == 0 || stream_.peerPort() == faults_.cutPort;
+    const bool cut = counted && ++faults_.requests == faults_.cutAtRequest;
 
     const Features::Route* route = features_.routeOf(frame.type);
     if (route ? login_.stage < route->from || login_.stage > route->until : !isPlaying())

@@ -15,6 +15,8 @@ struct Faults {
     /// instead of its reply the connection closes. 0 cuts none.
     int cutAtRequest = 0;
     int requests = 0;
+    /// Only the client on this port counts towards the cut; 0 counts every client.
+    int cutPort = 0;
     /// How many of the next replies go out with one of their fields left out, or empty when they have none.
     int hollowReplies = 0;
     /// The type of every request that arrived, in order and without the heartbeats. A test may clear it.

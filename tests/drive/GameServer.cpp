@@ -158,6 +158,9 @@ void GameServer::deliverTiles()
 // Game time stands still until nothing is under way in either direction, or the game can see that the line is closed.
 void GameServer::keepInStep()
 {
+    // Other clients, such as the peers' phones, have requests of their own, which a cut line leaves alone.
+    if (const TCPSocket* socket = gameSocket())
+        local_->faults().cutPort = portOf(*socket);
     local_->poll();
     const TCPSocket* socket = gameSocket();
     if (!socket)
