@@ -28,6 +28,12 @@ if(ROAMLINGS_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer's search, in every object of the fuzz preset.
+option(ROAMLINGS_FUZZ "Instrument the code for libFuzzer" OFF)
+if(ROAMLINGS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders, and precompiled headers, share the cache.

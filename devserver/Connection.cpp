@@ -50,6 +50,18 @@ void setResult(clientall& envelope, int replyType, int result)
         code ? fillRequiredFields(reply) : envelope.Clear();
 }
 
+/// Leaves one field out of the reply, chosen by the sequence number, or the whole reply when it has no field.
+void hollowOut(clientall& envelope, int replyType, std::uint32_t sequence)
+{
+    Message& reply = *clientall::GetReflection()->MutableMessage(&envelope, fieldOf(replyType));
+    std::vector<const FieldDescriptor*> fields;
+    reply.GetReflection()->ListFields(reply, &fields);
+    if (fields.empty())
+        envelope.Clear();
+    else
+        reply.GetReflection()->ClearField(&reply, fields[sequence % fields.size()]);
+}
+
 } // namespace
 
 Connection::Connection(Socket socket, Stage stage, World& world, const Features& features, Faults& faults)
@@ -91,6 +103,8 @@ void Connection::handle(const Frame& frame)
     faults_.received.push_back(frame.type);
     if (faults_.muted)
         return;
+    const bool counted = faults_.cutPort == 0 || stream_.peerPort() == faults_.cutPort;
+    const bool cut = counted && ++faults_.requests == faults_.cutAtRequest;
 
     const Features::Route* route = features_.routeOf(frame.type);
     if (route ? login_.stage < route->from || login_.stage > route->until : !isPlaying())
@@ -105,6 +119,15 @@ void Connection::handle(const Frame& frame)
     const std::optional<int> replyType = wire::replyTypeOf(frame.type);
     if (replyType)
         setResult(reply, *replyType, request.result());
+    if (cut) {
+        engine::log("local server: cutting the line instead of answering request {}, {}", faults_.requests,
+                    clientall::CLIENTTYPE_Name(static_cast<clientall::CLIENTTYPE>(frame.type)));
+        return close();
+    }
+    if (replyType && faults_.hollowReplies > 0) {
+        --faults_.hollowReplies;
+        hollowOut(reply, *replyType, frame.sequence);
+    }
     send(replyType.value_or(frame.type), frame.sequence, reply);
 
     // Only now do pushes start: whatever happened before is in the snapshot.

@@ -11,6 +11,14 @@ struct Faults {
     bool muted = false;
     /// By request type: the code with which the next such request is refused, without reaching its handler.
     std::map<int, int> refusals;
+    /// Requests are counted from 1 in the order they arrive, heartbeats aside; the one of this number is handled, but
+    /// instead of its reply the connection closes. 0 cuts none.
+    int cutAtRequest = 0;
+    int requests = 0;
+    /// Only the client on this port counts towards the cut; 0 counts every client.
+    int cutPort = 0;
+    /// How many of the next replies go out with one of their fields left out, or empty when they have none.
+    int hollowReplies = 0;
     /// The type of every request that arrived, in order and without the heartbeats. A test may clear it.
     std::vector<int> received;
 };

@@ -67,6 +67,12 @@ void GameDlg::openOnRunningScene(int zOrder)
         scene->addChild(this, zOrder);
 }
 
+void GameDlg::openOnComingScene(int zOrder)
+{
+    if (Node* scene = engine::scenes().top())
+        scene->addChild(this, zOrder);
+}
+
 void GameDlg::openOnMainScene(int zOrder)
 {
     if (Node* scene = screenLinks().mainScene())

@@ -25,6 +25,8 @@ public:
 
     /// Under the running scene there is no `ViewDelegate`: such a dialog needs `wireOwnButtons`.
     void openOnRunningScene(int zOrder = kZOrder);
+    /// On the scene that runs once this frame's scene changes are made, so that a change cannot take it away unseen.
+    void openOnComingScene(int zOrder = kZOrder);
 
     /// Does nothing outside the main scene's life.
     void openOnMainScene(int zOrder = kZOrder);

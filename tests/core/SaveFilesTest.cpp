@@ -3,6 +3,10 @@
 #include "engine/base/Files.h"
 #include "tests/core/SmallPack.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace testing;
 
 class SaveFiles : public SmallPack {
@@ -97,4 +101,40 @@ TEST(Utilities, RandomNumbersStayInTheirRangeEvenWhenItIsEmpty)
         drawn.insert(GameData::rand_num(6, 1));
     EXPECT_THAT(drawn, ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(GameData::rand_num(3, 3), 3);
+}
+
+// No file may grow past a few bytes, as on a full disk: nothing saved is lost, and the next start finds it.
+TEST_F(SaveFiles, AFullDiskKeepsWhatWasSavedBefore)
+{
+    GameSave save;
+    save.setFightSpeed(2);
+    save.setSeverData({"Dawn", "10.0.0.1", 1131});
+    ASSERT_TRUE(save.needSavedJson(GameSave::kMapButtonFile) && save.needSavedJson(GameSave::kServerFile));
+    ASSERT_TRUE(save.createMsgJson("Event_VIP.json", R"([{"id":1}])", "data/"));
+    data().optionMusic = 0;
+    data().SaveJson(GameData::kOptionsFile);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{8, limit.rlim_max};
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    save.setFightSpeed(1);
+    save.setSeverData({"Dusk", "10.0.0.2", 1132});
+    const bool savedAnything = save.needSavedJson(GameSave::kMapButtonFile) ||
+                               save.needSavedJson(GameSave::kServerFile) ||
+                               save.createMsgJson("Event_VIP.json", R"([{"id":1},{"id":2}])", "data/");
+    data().optionMusic = 1;
+    data().SaveJson(GameData::kOptionsFile);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(savedAnything);
+    const GameSave again;
+    GameSave::E_SAVE_SEVER server;
+    again.getSeverData(server);
+    EXPECT_THAT(server, FieldsAre("Dawn", "10.0.0.1", 1131));
+    EXPECT_EQ(again.getFightSpeed(), 2);
+    EXPECT_EQ(saved("data/Event_VIP.json"), R"([{"id":1}])");
+    EXPECT_EQ(GameData().optionMusic, 0);
 }

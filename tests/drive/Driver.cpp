@@ -85,10 +85,15 @@ void Driver::run(const std::string& line)
 void Driver::step(int frames)
 {
     for (; frames > 0; --frames) {
-        for (const auto& work : frameWork_)
-            work();
+        serve();
         stepFrames(1);
     }
+}
+
+void Driver::serve()
+{
+    for (const auto& work : frameWork_)
+        work();
 }
 
 void Driver::sleep(double seconds)

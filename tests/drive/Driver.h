@@ -22,6 +22,13 @@ public:
 
         /// Where `shot` puts relative names; empty to take no pictures.
         std::string shotFolder = ".";
+
+        /// Cuts the line instead of answering the request of that number, then checks that the game recovers and
+        /// stops; 0 cuts nothing.
+        int cutAtRequest = 0;
+
+        /// Replaces the number of actions of every `roam`; 0 keeps the script's.
+        long roamActions = 0;
     };
 
     /// How long, in game time, a verb waits for its condition unless the script says otherwise.
@@ -38,6 +45,8 @@ public:
     void run(const std::string& line);
 
     void step(int frames = 1);
+    /// What runs before each frame, such as the local server's work, without the frame.
+    void serve();
     void sleep(double seconds);
     void waitFor(const Obstacle& obstacle, double seconds = kPatience);
 

@@ -1,17 +1,23 @@
 #include "tests/drive/GameServer.h"
 
 #include "engine/http/HttpClient.h"
+#include "model/GameUser.h"
+#include "model/records/UserPlayer.h"
 #include "net/GameMsg.h"
 #include "net/TCPSocket.h"
 #include "net/TCPSocketManager.h"
 #include "platform/Settings.h"
+#include "tests/drive/Screen.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 
+#include <fmt/ranges.h>
+
 #include <chrono>
+#include <set>
 
 namespace drive {
 namespace {
@@ -63,6 +69,9 @@ GameServer::GameServer(Driver& driver)
     const std::string& other = driver.options().serverList;
     if (other.empty()) {
         local_.emplace(devserver::ServerOptions{.clock = &driver.sandbox().clock()});
+        local_->faults().cutAtRequest = driver.options().cutAtRequest;
+        if (driver.options().cutAtRequest > 0)
+            driver.beforeEachFrame([this] { tipAfterCut_ = tipAfterCut_ || (isCut() && screen::front("<TipDlg>")); });
         settings().serverListPort = local_->listPort();
         settings().mapService = fmt::format("http://127.0.0.1:{}", local_->tiles().port());
         driver.beforeEachFrame([this] { keepInStep(); });
@@ -89,6 +98,54 @@ devserver::Player GameServer::player()
     return *found;
 }
 
+bool GameServer::isCut()
+{
+    return local_ && local_->faults().cutAtRequest > 0 && local_->faults().requests >= local_->faults().cutAtRequest;
+}
+
+namespace {
+
+std::set<int> innerIdsOf(const devserver::Account& account)
+{
+    std::set<int> ids;
+    for (const auto& [id, pet] : account.pets)
+        ids.insert(id);
+    return ids;
+}
+
+std::set<int> innerIdsOf(const GameUser& user)
+{
+    std::set<int> ids;
+    for (const auto& [id, pet] : user.pets)
+        ids.insert(id);
+    return ids;
+}
+
+} // namespace
+
+void GameServer::recoverFromCut(Driver& driver)
+{
+    driver.waitFor([this] { return tipAfterCut_ ? "" : "the network tip has not been shown"; });
+    driver.waitForNode("<LoginScene>");
+    if (nickname.empty() || !local().world().playerOf(nickname))
+        return;
+    // What the script had in store for its own requests is not for the second login.
+    devserver::Faults& faults = local().faults();
+    faults.refusals.clear();
+    faults.muted = false;
+    faults.hollowReplies = 0;
+    driver.run("account " + nickname);
+    const devserver::Account& account = player().account();
+    const GameUser& user = *GameUser::getInstance();
+    const int level = user.self_player ? user.self_player->level : 0;
+    const std::string model = fmt::format("level {} exp {} gold {} diamonds {} pets {}", level, user.player_exp,
+                                          user.money, user.diamond, fmt::join(innerIdsOf(user), ","));
+    const std::string server = fmt::format("level {} exp {} gold {} diamonds {} pets {}", account.level, account.exp,
+                                           account.gold, account.diamonds, fmt::join(innerIdsOf(account), ","));
+    if (model != server)
+        throw Failure("after the second login the model has {}, the server {}", model, server);
+}
+
 // The client's own time-out ends this wait at the latest.
 void GameServer::deliverTiles()
 {
@@ -101,6 +158,9 @@ void GameServer::deliverTiles()
 // Game time stands still until nothing is under way in either direction, or the game can see that the line is closed.
 void GameServer::keepInStep()
 {
+    // Other clients, such as the peers' phones, have requests of their own, which a cut line leaves alone.
+    if (const TCPSocket* socket = gameSocket())
+        local_->faults().cutPort = portOf(*socket);
     local_->poll();
     const TCPSocket* socket = gameSocket();
     if (!socket)

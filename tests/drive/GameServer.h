@@ -17,6 +17,13 @@ public:
     /// The account of the last login; fails the script while it has no role.
     devserver::Player player();
 
+    /// Whether the local server has cut the line as the options asked.
+    bool isCut();
+
+    /// What must follow a cut line: the network tip, the login scene, and a second login to the same account whose
+    /// model matches the server's.
+    void recoverFromCut(Driver& driver);
+
     /// The name that the last login used.
     std::string nickname;
 
@@ -25,6 +32,8 @@ private:
     void deliverTiles();
 
     std::optional<devserver::Server> local_;
+    /// The network tip lives only a moment, so each frame after the cut looks for it.
+    bool tipAfterCut_ = false;
 };
 
 } // namespace drive

@@ -1,5 +1,6 @@
 #include "tests/drive/Screen.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Widget.h"
@@ -149,6 +150,19 @@ Node* touchableAt(Vec2 place)
         return widget && widget->isTouchable() && widget->covers(place);
     });
     return found != nodes.rend() ? *found : nullptr;
+}
+
+std::vector<Node*> touchables()
+{
+    Nodes found;
+    const Rect screen({}, visibleSize());
+    for (Node* node : shownIn(scenes().running())) {
+        const auto* widget = dynamic_cast<Widget*>(node);
+        const Vec2 middle = node->worldBox().center();
+        if (widget && widget->isTouchable() && screen.contains(middle) && touchableAt(middle) == node)
+            found.push_back(node);
+    }
+    return found;
 }
 
 std::string describe(const Node& node)

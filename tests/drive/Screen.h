@@ -19,6 +19,9 @@ std::vector<std::string> textsIn(engine::Node* branch);
 /// The front widget that would take a touch at a place.
 engine::Node* touchableAt(engine::Vec2 place);
 
+/// The shown widgets that a tap on their middle would reach, in drawing order.
+std::vector<engine::Node*> touchables();
+
 /// A node's class and name.
 std::string describe(const engine::Node& node);
 

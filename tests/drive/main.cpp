@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "tests/drive/Driver.h"
+#include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,33 @@ void printTail(const std::vector<std::string>& log)
         std::cerr << "log: " << log[line] << '\n';
 }
 
+/// Plays the script until the line is cut, and then checks that the game recovers. A script that ends before the cut
+/// passes with a note, so a run over every request in turn knows where to stop.
+void playToTheCut(drive::Driver& driver, std::istream& script, const std::string& name)
+{
+    drive::GameServer& server = driver.state<drive::GameServer>();
+    int number = 0;
+    for (std::string line; !server.isCut() && std::getline(script, line);) {
+        ++number;
+        try {
+            driver.run(line);
+        } catch (const std::runtime_error& error) {
+            if (!server.isCut())
+                throw drive::Failure("{}:{}: {}\n  {}", name, number, line, error.what());
+        }
+    }
+    if (!server.isCut()) {
+        std::cout << fmt::format("{} makes fewer than {} requests\n", name, driver.options().cutAtRequest);
+        return;
+    }
+    try {
+        server.recoverFromCut(driver);
+    } catch (const std::runtime_error& error) {
+        throw drive::Failure("{}:{}: after the line was cut at request {}: {}", name, number,
+                             driver.options().cutAtRequest, error.what());
+    }
+}
+
 int play(const drive::Driver::Options& options, const std::string& scriptFile, bool verbose)
 {
     static std::vector<std::string> log;
@@ -34,7 +62,12 @@ int play(const drive::Driver::Options& options, const std::string& scriptFile, b
     drive::Driver driver(options);
     try {
         std::ifstream file(scriptFile);
-        driver.play(scriptFile.empty() ? std::cin : file, scriptFile.empty() ? "input" : scriptFile);
+        std::istream& script = scriptFile.empty() ? std::cin : file;
+        const std::string name = scriptFile.empty() ? "input" : scriptFile;
+        if (options.cutAtRequest > 0)
+            playToTheCut(driver, script, name);
+        else
+            driver.play(script, name);
         return EXIT_SUCCESS;
     } catch (const drive::Failure& failure) {
         drive::screen::printTree(std::cerr);
@@ -64,6 +97,9 @@ int main(int argc, char** argv)
         ->type_name("HOST:PORT");
     app.add_option("--shots", options.shotFolder, "The folder for pictures");
     app.add_flag("--no-shots", noShots, "Take no pictures");
+    app.add_option("--cut-at", options.cutAtRequest,
+                   "Cut the line instead of answering that request, and check the recovery");
+    app.add_option("--roam-actions", options.roamActions, "Play that many actions in each roam");
     app.add_flag("--verbose", verbose, "Print the game's log");
     app.footer(verbList());
     CLI11_PARSE(app, argc, argv);

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -65,15 +66,19 @@ public:
         client_ = -1;
     }
 
-    /// Sends everything, running frames while the system's buffers are full and a few afterwards.
-    void write(std::string_view bytes)
+    /// Sends everything, running frames while the system's buffers are full and some afterwards. False when the
+    /// client has closed the connection first.
+    bool write(std::string_view bytes, int framesAfter = 3)
     {
+        bool closed = false;
         runUntil([&] {
             const ssize_t sent = ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            closed = sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
             bytes.remove_prefix(sent > 0 ? sent : 0);
-            return bytes.empty();
+            return bytes.empty() || closed;
         });
-        runFrames(3);
+        runFrames(framesAfter);
+        return !closed;
     }
 
     /// Waits for that many bytes, calling `meanwhile` between tries.

@@ -1,3 +1,4 @@
+#include "engine/scene/SceneStack.h"
 #include "tests/ui/ScreenTest.h"
 #include "ui/MsgLinkView.h"
 #include "ui/dialogs/DiamondTip.h"
@@ -86,6 +87,22 @@ TEST_F(DialogTest, ATipClosesOnATapAfterPoppingInExceptTheNetworkTip)
     }
     TipDlg::show(3);
     EXPECT_FALSE(anyOpen());
+}
+
+// The line may be lost in the frame in which a scene is left; the tip still shows, on the scene that follows.
+TEST_F(DialogTest, TheNetworkTipOutlivesTheSceneThatIsBeingLeft)
+{
+    engine::Scene* leaving = engine::Scene::create();
+    engine::scenes().push(leaving);
+    stepFrames(1);
+    int closings = 0;
+    engine::scenes().pop();
+    TipDlg::show(TipDlg::kNetwork, {}, [&](TipDlg*) { ++closings; });
+    stepFrames(1);
+    EXPECT_EQ(closings, 0);
+    EXPECT_TRUE(anyOpen());
+    stepSeconds(2.1);
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(DialogTest, EveryDiamondTipShowsItsPriceAndConfirms)

@@ -48,7 +48,7 @@ int Row::integer(std::string_view key, int fallback) const
     const engine::Json value = values_[key];
     if (value.isNumber() && value.asDouble() == value.asInt())
         return value.asInt();
-    reject(key);
+    rejectValue(value, key);
     return fallback;
 }
 
@@ -57,7 +57,7 @@ float Row::real(std::string_view key) const
     const engine::Json value = values_[key];
     if (value.isNumber() && std::abs(value.asDouble()) <= std::numeric_limits<float>::max())
         return value.asFloat();
-    reject(key);
+    rejectValue(value, key);
     return 0;
 }
 
@@ -65,13 +65,19 @@ std::string Row::text(std::string_view key, std::string_view fallback) const
 {
     const engine::Json value = values_[key];
     if (!value.isString())
-        reject(key);
+        rejectValue(value, key);
     return value.asString(fallback);
 }
 
 void Row::reject(std::string_view key) const
 {
-    if (values_[key].exists())
+    rejectValue(values_[key], key);
+}
+
+// An absent key is no fault, and the most common case, so it costs no second look.
+void Row::rejectValue(const engine::Json& value, std::string_view key) const
+{
+    if (value.exists())
         engine::log("{}: the value of \"{}\" does not fit its column", fileName_, key);
 }
 
@@ -107,9 +113,15 @@ std::map<int, int> readPairs(const std::string& fileName, std::string_view key, 
     return pairs;
 }
 
+// Tables ask for these keys in every row, which makes formatting them stand out when the tables load.
 std::string numbered(std::string_view prefix, int number, std::string_view suffix)
 {
-    return fmt::format("{}{:02}{}", prefix, number, suffix);
+    std::string key(prefix);
+    if (number >= 0 && number < 10)
+        key += '0';
+    key += std::to_string(number);
+    key += suffix;
+    return key;
 }
 
 std::array<int, 7> weekdays(const Row& row)

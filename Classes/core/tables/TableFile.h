@@ -30,6 +30,8 @@ public:
     void reject(std::string_view key) const;
 
 private:
+    void rejectValue(const engine::Json& value, std::string_view key) const;
+
     engine::Json values_;
     std::string_view fileName_;
 };

@@ -30,7 +30,11 @@ void TipDlg::show(int kind, const std::string& text, CloseHandler onClose)
     tip->loadView(layout, true);
     if (tip->rootWidget)
         tip->fillIn(text);
-    tip->openOnRunningScene();
+    // Going away unseen, the network tip would still end the game's session.
+    if (kind == kNetwork)
+        tip->openOnComingScene();
+    else
+        tip->openOnRunningScene();
 }
 
 bool TipDlg::init()
