@@ -101,4 +101,17 @@ void fill(clientpackage::single_pet_info& out, const Pet& pet)
     out.set_breakthrough(pet.breakthrough);
 }
 
+int randomKind(std::mt19937& random, int stars, const std::function<bool(const PetTables::S_DataPet&)>& preferred)
+{
+    std::vector<int> kinds;
+    for (const bool choosy : {true, false}) {
+        for (const auto& kind : tables().petList)
+            if (kind.star == stars && (!choosy || preferred(kind)))
+                kinds.push_back(kind.id);
+        if (!kinds.empty())
+            return kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(random)];
+    }
+    return 0;
+}
+
 } // namespace devserver

@@ -4,6 +4,8 @@
 #include "devserver/account/Saved.h"
 #include "pb/Forward.h"
 
+#include <functional>
+#include <random>
 #include <vector>
 
 namespace devserver {
@@ -46,6 +48,10 @@ void addPetExp(Pet& pet, int exp, int playerLevel);
 
 /// A pet of that level, with the lowest quality that allows it.
 Pet grownPet(int kind, int level);
+
+/// A kind of that many stars, drawn among those that `preferred` accepts, or among all of them when it accepts none;
+/// 0 when no kind has that many stars.
+int randomKind(std::mt19937& random, int stars, const std::function<bool(const PetTables::S_DataPet&)>& preferred);
 
 void fill(clientpackage::single_self_pet_detail& out, const Pet& pet);
 void fill(clientpackage::single_pet_info& out, const Pet& pet);

@@ -28,22 +28,6 @@ int useValue(int itemId)
     return table::orZero(table::find(values, itemId));
 }
 
-/// A kind of that many stars that eggs give, or any of them when no egg does.
-int kindWithStars(World& world, int stars)
-{
-    std::vector<int> kinds;
-    for (const bool fromEggs : {true, false}) {
-        for (const auto& kind : tables().petList)
-            if (kind.star == stars && (kind.egg || !fromEggs))
-                kinds.push_back(kind.id);
-        if (!kinds.empty())
-            break;
-    }
-    if (kinds.empty())
-        return 0;
-    return kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(world.random())];
-}
-
 void useItem(Request& request)
 {
     const auto& asked = request.message.req_useitem().item_info();
@@ -72,7 +56,8 @@ void useItem(Request& request)
         break;
     case GivesPet:
         for (int n = 0; n < asked.num(); ++n)
-            if (const int kind = kindWithStars(request.world, useValue(item->id)))
+            if (const int kind =
+                    randomKind(request.world.random(), useValue(item->id), [](const auto& row) { return row.egg; }))
                 fill(*reply.mutable_pets()->add_pets(), player.grantPet(kind));
         break;
     case GivesFruit: {

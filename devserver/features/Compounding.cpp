@@ -46,22 +46,6 @@ void compoundItem(Request& request)
     fillStack(*request.reply.mutable_ret_item_compound()->mutable_item_result(), item, count);
 }
 
-/// A kind of the stars and colour, or of the stars alone when none has that colour.
-int resultKind(World& world, int stars, int colour)
-{
-    std::vector<int> kinds;
-    for (const bool sameColour : {true, false}) {
-        for (const auto& kind : tables().petList)
-            if (kind.star == stars && (kind.change_lv == colour || !sameColour))
-                kinds.push_back(kind.id);
-        if (!kinds.empty())
-            break;
-    }
-    if (kinds.empty())
-        return 0;
-    return kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(world.random())];
-}
-
 void compoundPets(Request& request)
 {
     const auto& asked = request.message.req_pet_compound().pet_innerids();
@@ -76,7 +60,8 @@ void compoundPets(Request& request)
         slots[n] = compounding::Offer{kindOf(pet).star, pet.quality, kindOf(pet).change_lv};
     }
     const compounding::Preview result = compounding::previewPets(slots, slots.back()->star, prices());
-    const int kind = resultKind(request.world, result.shownStars(), result.colour);
+    const int kind = randomKind(request.world.random(), result.shownStars(),
+                                [&](const auto& row) { return row.change_lv == result.colour; });
     if (!kind)
         return request.refuse(kInvalid);
     if (player.charge({.gold = result.gold}) != Shortage::None)

@@ -10,15 +10,12 @@
 #include "scenes/bag/ItemSale.h"
 #include "scenes/bag/PackageView.h"
 #include "scenes/main/MainScene.h"
-#include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 #include "ui/dialogs/NoButtonPrompt.h"
 
 #include <gmock/gmock.h>
-#include <google/protobuf/text_format.h>
-
-#include <cstring>
 
 namespace {
 
@@ -176,7 +173,7 @@ struct BagReplies : testing::Test {
     BagReplies()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        GameMsg::serverPort = server.peer.port();
         BagScreens::user().self_player = std::make_shared<UserPlayer>();
         BagScreens::user().self_player->level = 30;
         BagScreens::user().guide_enabled = false;
@@ -184,31 +181,7 @@ struct BagReplies : testing::Test {
         stepFrames(3);
     }
 
-    /// Waits for a request of that type and answers it with the reply's text.
-    void answer(int requestType, const std::string& reply)
-    {
-        if (!std::exchange(connected, true)) {
-            ASSERT_TRUE(peer.accept());
-        }
-        std::string header;
-        for (std::uint16_t type = 0; type != requestType;) {
-            header = peer.read(wire::kHeaderSize);
-            ASSERT_EQ(header.size(), std::size_t{wire::kHeaderSize});
-            std::uint32_t length = 0;
-            std::memcpy(&length, header.data(), sizeof length);
-            std::memcpy(&type, header.data() + wire::kLengthSize + 1, sizeof type);
-            peer.read(length + wire::kLengthSize - wire::kHeaderSize);
-        }
-        header[wire::kLengthSize + 1] = static_cast<char>(requestType + 1);
-        clientall envelope;
-        google::protobuf::TextFormat::Parser parser;
-        parser.AllowPartialMessage(true);
-        ASSERT_TRUE(parser.ParseFromString(reply, &envelope)) << reply;
-        peer.write(framed(header.substr(wire::kLengthSize) + envelope.SerializePartialAsString()));
-    }
-
-    LoopbackPeer peer;
-    bool connected = false;
+    HandServer server;
 };
 
 TEST_F(BagReplies, AFullStackOfPiecesMakesItsItemOnThePiecesPage)
@@ -228,8 +201,8 @@ TEST_F(BagReplies, AFullStackOfPiecesMakesItsItemOnThePiecesPage)
     stepFrames(2);
 
     bag->menuAfterTouch(widgetAt<Button>(bag, "compose_butten"));
-    answer(clientall::MSG_REQ_USE_PIECE,
-           "ret_use_piece { IsOK: 0 cost_chip { id: 16 num: 0 } output_item { item_info { id: 16 num: 1 } } }");
+    server.answer(clientall::MSG_REQ_USE_PIECE,
+                  "ret_use_piece { IsOK: 0 cost_chip { id: 16 num: 0 } output_item { item_info { id: 16 num: 1 } } }");
     stepFrames(2);
     EXPECT_EQ(user.getPieceData(16), nullptr);
     EXPECT_EQ(before->num, 3);
@@ -253,8 +226,9 @@ TEST_F(BagReplies, AnItemChangesOnlyTheCountersThatItsReplyCarries)
     stepFrames(2);
 
     bag->menuAfterTouch(widgetAt<Button>(bag, "use_butten"));
-    answer(clientall::MSG_REQ_USEITEM,
-           "ret_useitem { IsOK: 0 get_visit_times { times: 15 next_update_time: 0 max_times: 20 buy_times: 0 } }");
+    server.answer(
+        clientall::MSG_REQ_USEITEM,
+        "ret_useitem { IsOK: 0 get_visit_times { times: 15 next_update_time: 0 max_times: 20 buy_times: 0 } }");
     stepFrames(2);
     EXPECT_EQ(user.visit_times.times, 15);
     EXPECT_EQ(user.gather_times.times, 4);

@@ -10,7 +10,7 @@
 #include "scenes/FightScene/CustScene.h"
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/FightScene/playback/fightView.h"
-#include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 #include "ui/ScreenLinks.h"
@@ -18,8 +18,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
-
-#include <cstring>
 
 using clientpackage::clientall;
 using testing::ElementsAre;
@@ -102,7 +100,7 @@ struct FightTest : testing::Test {
     FightTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        GameMsg::serverPort = server.peer.port();
         user().self_player = std::make_shared<UserPlayer>();
         user().fight_auto = true;
         lobby = runEmptyScene();
@@ -138,25 +136,10 @@ struct FightTest : testing::Test {
 
     void settle(const std::string& answer)
     {
-        if (!std::exchange(connected, true)) {
-            ASSERT_TRUE(peer.accept());
-        }
-        std::string header;
-        for (std::uint16_t type = 0; type != clientall::MSG_REQ_FIGHT_SETTLE;) {
-            header = peer.read(wire::kHeaderSize);
-            ASSERT_EQ(header.size(), std::size_t{wire::kHeaderSize});
-            std::uint32_t length = 0;
-            std::memcpy(&length, header.data(), sizeof length);
-            std::memcpy(&type, header.data() + wire::kLengthSize + 1, sizeof type);
-            peer.read(length + wire::kLengthSize - wire::kHeaderSize);
-        }
-        header[wire::kLengthSize + 1] = clientall::MSG_RET_FIGHT_SETTLE;
-        peer.write(framed(header.substr(wire::kLengthSize) +
-                          parse("ret_fight_settle {" + answer + "}").SerializePartialAsString()));
+        server.answer(clientall::MSG_REQ_FIGHT_SETTLE, "ret_fight_settle {" + answer + "}");
     }
 
-    LoopbackPeer peer;
-    bool connected = false;
+    HandServer server;
     Node* lobby = nullptr;
 };
 

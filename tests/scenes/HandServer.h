@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pb/Envelope.h"
+#include "pb/client.pb.h"
+#include "tests/net/LoopbackPeer.h"
+
+#include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+/// A game server worked by hand: it passes over the client's requests until one of a type comes, and answers that
+/// one with the reply of the next type number.
+struct HandServer {
+    /// Waits for a request of that type and answers it with the envelope in text form.
+    void answer(int requestType, const std::string& reply)
+    {
+        if (!std::exchange(connected, true)) {
+            ASSERT_TRUE(peer.accept());
+        }
+        std::string header;
+        for (std::uint16_t type = 0; type != requestType;) {
+            header = peer.read(wire::kHeaderSize);
+            ASSERT_EQ(header.size(), std::size_t{wire::kHeaderSize});
+            std::uint32_t length = 0;
+            std::memcpy(&length, header.data(), sizeof length);
+            std::memcpy(&type, header.data() + wire::kLengthSize + 1, sizeof type);
+            peer.read(length + wire::kLengthSize - wire::kHeaderSize);
+        }
+        header[wire::kLengthSize + 1] = static_cast<char>(requestType + 1);
+        clientpackage::clientall envelope;
+        google::protobuf::TextFormat::Parser parser;
+        parser.AllowPartialMessage(true);
+        ASSERT_TRUE(parser.ParseFromString(reply, &envelope)) << reply;
+        peer.write(framed(header.substr(wire::kLengthSize) + envelope.SerializePartialAsString()));
+    }
+
+    LoopbackPeer peer;
+    bool connected = false;
+};
