@@ -52,9 +52,14 @@ void ChartDetail::showEvolutionLine()
     int place = 1;
     for (const int kind : entry->up_pet) {
         const std::string slot = fmt::format("petlv0{}", place);
+        if (!widgetAt(infoPanel, slot)) {
+            ++place;
+            continue;
+        }
+        // A kind that the handbook does not know leaves its slot to the next one.
         const auto* stageEntry = data.getChartPetInnerID(kind);
         const PetPtr stage = stageEntry ? GameUser::getInstance()->getChartPetData(stageEntry->id) : nullptr;
-        if (!stage || !widgetAt(infoPanel, slot))
+        if (!stage)
             continue;
         const bool own = kind == pet->catalogue->id;
         fill::holder(infoPanel, slot, PetFace::create(stage, own ? Face::kPlain : Face::kOtherDetail));

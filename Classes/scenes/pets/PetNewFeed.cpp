@@ -207,7 +207,8 @@ void PetNewFeed::showResult(int grade)
     feeding_ = false;
     showFeedDetail();
     showDetail();
-    addChild(FeedTip::create(attribute_, grade, before_data, stateNow()), kZOrder);
+    now_data = stateNow();
+    addChild(FeedTip::create(attribute_, grade, before_data, now_data), kZOrder);
 }
 
 FeedTip::State PetNewFeed::stateNow() const

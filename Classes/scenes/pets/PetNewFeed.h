@@ -36,5 +36,7 @@ private:
     /// From the tap until the tip or a failure; further taps on the feed buttons are ignored meanwhile.
     bool feeding_ = false;
     int attribute_ = 0;
+    /// The chosen attribute as the tap found it, and as the reply left it.
     FeedTip::State before_data;
+    FeedTip::State now_data;
 };

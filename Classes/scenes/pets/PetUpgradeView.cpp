@@ -137,6 +137,8 @@ void PetUpgradeView::stackBoards()
     const Widget* room = widgetAt(rootWidget, "evolution_bg1");
     const Widget* footer = widgetAt(rootWidget, "evolution_bg2");
     std::vector<Widget*> stack;
+    // From the bottom up; the fourth is the arrow below the pet as it is.
+    constexpr std::size_t kUpperArrow = 3;
     for (const char* name : {"evolution_af_board", "jiantou2", "stuff_bar", "jiantou1", "evolution_ex_board"})
         stack.push_back(widgetAt(rootWidget, name));
     if (!room || !footer || std::ranges::count(stack, nullptr) > 0)
@@ -152,6 +154,9 @@ void PetUpgradeView::stackBoards()
         widget->setY(y + widget->size().height / 2);
         y += widget->size().height + gap;
     }
+    // On a screen too short for the stack the upper arrow moves down by the overlap once more, out of the board above.
+    if (Widget* arrow = stack[kUpperArrow]; gap < 0)
+        arrow->setY(arrow->y() + gap);
 }
 
 bool PetUpgradeView::affordable(bool fadingPrompt) const

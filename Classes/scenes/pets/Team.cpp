@@ -21,7 +21,8 @@ void commit(UserPlayer& player, std::vector<PetPtr> entries)
 {
     std::erase_if(entries, [](const PetPtr& pet) { return !pet || pet->inner_id == UserPet::kPlaceholderId; });
     auto& sites = player.team_pos;
-    for (std::size_t entry = entries.size(); entry < sites.size(); ++entry)
+    // The spare entry keeps its site: that is the formation's free one.
+    for (std::size_t entry = entries.size(); entry < UserPlayer::kTeamSize; ++entry)
         sites[entry] = kNoSite;
     for (int& site : sites) {
         for (int free = 0; site == kNoSite; ++free)

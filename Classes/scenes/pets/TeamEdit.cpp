@@ -23,7 +23,7 @@ constexpr float kFirstSiteBelowTop = 225;
 constexpr float kRowAllowance = 205;
 
 /// Rows that are closer than this show smaller pets.
-constexpr float kFullSizeRowStep = 150;
+constexpr float kFullSizeRowStep = 180;
 
 } // namespace
 
