@@ -12,7 +12,7 @@
 #include "scenes/stages/LevelView.h"
 #include "scenes/stages/RiftDialogs.h"
 #include "scenes/stages/SaoDang.h"
-#include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct StagesTest : testing::Test {
     StagesTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        GameMsg::serverPort = server.peer.port();
         user().self_player = std::make_shared<UserPlayer>();
         user().self_player->level = 30;
         user().guide_enabled = false;
@@ -44,7 +44,7 @@ struct StagesTest : testing::Test {
         return nullptr;
     }
 
-    LoopbackPeer peer;
+    HandServer server;
 };
 
 TEST_F(StagesTest, AJumpReachesEveryClearedLevelAndTheNextOne)
@@ -85,6 +85,21 @@ TEST_F(StagesTest, AHelperChosenForAnEarlierFightIsNotSentWithTheNext)
                                   false);
     ASSERT_TRUE(shown<LevelAssistTip>());
     EXPECT_EQ(user().assist_player_id, -1) << "before any helper is listed";
+}
+
+TEST_F(StagesTest, ARefusedFightClosesOnlyAChoiceThatShowsNothing)
+{
+    const auto& level = *GameData::getInstance()->getLevelData(1001, false, false);
+    for (const int playerLevel : {4, 5}) {
+        user().self_player->level = playerLevel;
+        FubenView::showLevelAssistDlg(level, nullptr, nullptr, nullptr, false);
+        ASSERT_TRUE(shown<LevelAssistTip>());
+        if (playerLevel > 4)
+            shown<LevelAssistTip>()->startFight();
+        server.answer(clientpackage::clientall::MSG_REQ_RAID_FIGHT, "ret_raid_fight { IsOK: 6 }");
+        LoopbackPeer::runFrames(5);
+        EXPECT_EQ(shown<LevelAssistTip>() != nullptr, playerLevel > 4) << playerLevel;
+    }
 }
 
 TEST_F(StagesTest, ADailyRaidStartedAboveTheStoryLeavesItsScreensInStoryMode)

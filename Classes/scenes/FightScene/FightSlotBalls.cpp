@@ -187,6 +187,7 @@ void FightSlot::announceBigSkill()
         return;
     }
     const float factor = fightTimeFactor();
+    banner->setName("fight_view_power");
     banner->setY(70);
     banner->setVisible(false);
     banner->setSpeed(1 / factor);

@@ -136,10 +136,11 @@ void LevelFight::request(int type, const clientall& envelope, std::function<void
     send(type, envelope, [=, dialog = WeakPtr(this)](const clientall& reply) {
         if (offersStamina && wire::resultOf(reply, type) == kTooLittleStamina)
             StaminaTip::show();
-        if (!wire::succeeded(reply, type))
-            return;
-        if (dialog)
+        // A choice without a layout, made for a beginner, has nothing for the player to close.
+        const bool succeeded = wire::succeeded(reply, type);
+        if (dialog && (succeeded || !dialog->rootWidget))
             dialog->close();
-        openBattle(reply);
+        if (succeeded)
+            openBattle(reply);
     });
 }

@@ -13,7 +13,8 @@ public:
     LevelFight(campaign::Level level, MapGridPtr cell, const GameData::S_Data_Rift* rift = nullptr,
                const GameData::S_Data_Pagoda* tower = nullptr);
 
-    /// Sends the request with the chosen helper. The dialog closes when the battle opens, and stays on a refusal.
+    /// Sends the request with the chosen helper. The dialog closes when the battle opens, and stays on a refusal unless
+    /// it shows nothing.
     void startFight();
 
 protected:
