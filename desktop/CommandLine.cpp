@@ -18,6 +18,22 @@ std::string defaultDataFolder()
     return std::string(home ? home : ".") + "/.local/share/roamlings";
 }
 
+/// The folder that `--data` names, looked for before the settings file is read, since that file lives there.
+std::string dataFolderOf(int argc, char** argv)
+{
+    std::string folder = defaultDataFolder();
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument == "--")
+            break;
+        if (argument == "--data" && index + 1 < argc)
+            folder = argv[++index];
+        else if (argument.starts_with("--data="))
+            folder = argument.substr(7);
+    }
+    return folder;
+}
+
 /// Adds a setting that `Settings` parses itself.
 void addParsed(CLI::App& app, const std::string& flag, const std::string& form, const std::string& help,
                bool (Settings::*set)(const std::string&), const std::string& initial)
@@ -50,7 +66,7 @@ void addSettings(CLI::App& app)
 
 Launch readCommandLine(int argc, char** argv)
 {
-    Launch launch{.dataFolder = defaultDataFolder()};
+    Launch launch{.dataFolder = dataFolderOf(argc, argv)};
     std::pair<int, int> size;
     std::string pack;
     bool describe = false;
