@@ -108,6 +108,11 @@ TEST_F(MainSceneTest, GoingBackFromTheShopChoosesTheSideButtonOfTheViewBelow)
     scene().viewMenuByName("menu_back");
     EXPECT_TRUE(isChosen("menu_pet"));
     EXPECT_FALSE(isChosen("menu_farm"));
+
+    // As a button's name, the link switches both bars off.
+    scene().viewMenuByName("_jump_shop");
+    EXPECT_EQ(scene().viewList.size(), 2u);
+    EXPECT_FALSE(scene().statusBar()->takesTouches());
 }
 
 TEST_F(MainSceneTest, ARefusedArenaLeavesTheGuideAndTheBarsAsTheyWere)
