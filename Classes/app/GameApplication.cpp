@@ -28,6 +28,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
 {
     GameApplication::get();
     java::setMachine(machine);
+    TDCCGameAnalytics::setJavaVm(machine);
     return JNI_VERSION_1_6;
 }
 

@@ -40,6 +40,8 @@ void connectMessageLayer()
     hooks.raiseOverlay = MsgLinkView::raise;
     hooks.removeOverlay = MsgLinkView::remove;
     hooks.showNetTip = [](std::function<void()> onGone) {
+        // A request that timed out leaves the overlay up until the login scene; its animation would cover the tip.
+        MsgLinkView::quieten();
         TipDlg::show(TipDlg::kNetwork, {}, [onGone = std::move(onGone)](TipDlg*) { onGone(); });
     };
     // The newest timer runs last in its frame, so no screen is updated between the model's end and its own.

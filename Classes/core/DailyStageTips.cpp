@@ -4,16 +4,30 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 std::string tipPath()
 {
     return GameSys::getWriteResDir("PlayerTip.json");
+}
+
+/// A whole number that the field can hold; with a log line 0 for anything else.
+template <class Number>
+Number wholeNumber(const engine::Json& value, std::string_view field)
+{
+    const std::int64_t whole = value.asInt64();
+    if (value.isNumber() && value.asDouble() == static_cast<double>(whole) && std::in_range<Number>(whole))
+        return static_cast<Number>(whole);
+    if (value.exists())
+        engine::log("PlayerTip.json: the value of \"{}\" does not fit", field);
+    return 0;
 }
 
 bool isToday(std::time_t time)
@@ -29,9 +43,9 @@ void GameData::loadNewTip()
 {
     const auto document = engine::JsonDocument::load(tipPath());
     const engine::Json record = document.root().at(0);
-    newTip_.cur_time = record["cur_time"].asInt64();
+    newTip_.cur_time = wholeNumber<std::time_t>(record["cur_time"], "cur_time");
     for (size_t slot = 0; slot < newTip_.ids.size(); ++slot)
-        newTip_.ids[slot] = record["ids"].at(slot).asInt();
+        newTip_.ids[slot] = wholeNumber<int>(record["ids"].at(slot), "ids");
 }
 
 void GameData::renewNewTip()

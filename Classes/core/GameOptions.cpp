@@ -3,6 +3,7 @@
 #include "core/GameSys.h"
 #include "core/tables/TableFile.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 #include <fmt/core.h>
 
@@ -28,7 +29,10 @@ void GameData::loadOptions()
         SaveJson(kOptionsFile);
         return;
     }
-    for (const engine::Json& element : document.root()["Info"].elements()) {
+    const engine::Json info = document.root()["Info"];
+    if (!info.isArray())
+        engine::log("{} has no \"Info\" list: the options keep their defaults", kOptionsFile);
+    for (const engine::Json& element : info.elements()) {
         const table::Row row(element, kOptionsFile);
         for (const Option& option : kOptions)
             this->*option.value = row.integer(option.key, this->*option.value);

@@ -11,8 +11,12 @@ bool send(int type, const clientpackage::clientall& envelope, ReplyHandler onRep
         return false;
     }
 
+    std::string payload;
+    if (!envelope.SerializeToString(&payload))
+        return false;
+
     GameMsg::Callback callback;
     if (onReply)
         callback = [onReply = std::move(onReply)](int, clientpackage::clientall* reply) { onReply(*reply); };
-    return GameMsg::getInstance()->sendMsg(type, envelope.SerializeAsString(), std::move(callback), mode);
+    return GameMsg::getInstance()->sendMsg(type, payload, std::move(callback), mode);
 }

@@ -17,6 +17,8 @@ namespace {
 /// A log that has grown beyond this is set aside at the next start.
 constexpr std::uintmax_t kLargestLog = 1 << 20;
 
+JavaVM_* javaMachine = nullptr;
+
 void record(std::string_view call, const std::string& subject, const Parameters& details = {})
 {
     std::string values;
@@ -35,12 +37,25 @@ std::string TDCCGameAnalytics::logPath()
     return engine::files::writableRoot() + "analytics.log";
 }
 
+void TDCCGameAnalytics::setJavaVm(JavaVM_* machine)
+{
+    javaMachine = machine;
+}
+
+JavaVM_* TDCCGameAnalytics::javaVm()
+{
+    return javaMachine;
+}
+
 void TDCCGameAnalytics::onStart(const std::string& applicationId, const std::string& channel)
 {
     std::error_code error;
     if (std::filesystem::file_size(logPath(), error) > kLargestLog && !error)
         std::filesystem::rename(logPath(), logPath() + ".old", error);
-    record("start", applicationId, {{"channel", channel}});
+    Parameters details = {{"channel", channel}};
+    if (javaMachine)
+        details["java"] = "attached";
+    record("start", applicationId, details);
 }
 
 void TDCCGameAnalytics::onEvent(const std::string& name, const Parameters& parameters)

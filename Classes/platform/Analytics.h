@@ -3,11 +3,18 @@
 #include <map>
 #include <string>
 
+struct JavaVM_;
+
 // The analytics service. Every call becomes one line of JSON in a log in the writable folder, and goes nowhere else.
 
 class TDCCGameAnalytics {
 public:
     using Parameters = std::map<std::string, std::string>;
+
+    /// Hands over the Java VM that loaded the game, through which the service reaches the device. It comes before
+    /// the writable folder is known, so it is logged with the start.
+    static void setJavaVm(JavaVM_* machine);
+    static JavaVM_* javaVm();
 
     /// The log's absolute path.
     static std::string logPath();

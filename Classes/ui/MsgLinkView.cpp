@@ -40,6 +40,13 @@ void MsgLinkView::remove()
         overlay->removeFromParent();
 }
 
+void MsgLinkView::quieten()
+{
+    if (overlay)
+        for (const Ptr<Node>& child : overlay->children())
+            child->setVisible(false);
+}
+
 void MsgLinkView::cleanup()
 {
     if (overlay == this) {

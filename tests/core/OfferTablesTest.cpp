@@ -57,6 +57,10 @@ TEST_F(Offers, OnlyAServerCopyWithRowsReplacesATable)
     EXPECT_EQ(restarted.getSignList(0)->Num, 3);
     EXPECT_THAT(restarted.dailyArenaAwardList, IsEmpty());
     EXPECT_THAT(GameTables::packaged().honourShopMap, SizeIs(2));
+
+    writable("data/Daily_check_03.json", "[]");
+    packaged("Daily_check_03.json", R"([{"Num":5}])");
+    EXPECT_EQ(GameData().getSignList(0)->Num, 5) << "the pack's calendar of this month comes before April's";
 }
 
 TEST_F(Offers, EventRowsAreListedOncePerPeriod)

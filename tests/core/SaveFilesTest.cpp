@@ -21,6 +21,10 @@ TEST_F(SaveFiles, MissingAndDamagedFilesBecomeTheDefaults)
 {
     writable("SystemSet.json", R"({"Info":[{"Mus)");
     writable("MapButton.json", "[]");
+    // A time with a fraction is no time of today's, so every daily chapter is new again.
+    packaged("Daily_stage_list.json", R"([{"ID":1}])");
+    writable("PlayerTip.json", fmt::format(R"([{{"cur_time":{}.5,"ids":[0]}}])", engine::ManualClock::kDefaultStart));
+    EXPECT_TRUE(data().isDailyStageNew(1));
     EXPECT_EQ(data().optionMusic, 1);
     EXPECT_EQ(GameSave::getInstance()->getFightSpeed(), 1);
 

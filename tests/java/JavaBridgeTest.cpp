@@ -1,6 +1,7 @@
 #include "platform/JavaBridge.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "platform/Analytics.h"
 #include "tests/support/Frames.h"
 
 #include <gmock/gmock.h>
@@ -24,12 +25,13 @@ std::pair<JavaVM*, JNIEnv*> startJava(const std::string& classPath)
 
 TEST(JavaBridge, CallsArriveOnceJavaHasLoadedTheLibrary)
 {
-    JNIEnv* env = startJava(JAVA_CLASSES).second;
+    const auto [machine, env] = startJava(JAVA_CLASSES);
     ASSERT_NE(env, nullptr);
     jclass map = env->FindClass((PackageName + "Map").c_str());
     env->CallStaticVoidMethod(map, env->GetStaticMethodID(map, "load", "(Ljava/lang/String;)V"),
                               env->NewStringUTF(GAME_LIBRARY));
     ASSERT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(TDCCGameAnalytics::javaVm(), machine);
 
     EXPECT_EQ(SysSprintf("%d 宠🐾 %02d", 1, 2, 3), "java: 1 宠🐾 02");
     EXPECT_EQ(SysSprintf("%q throws", 1, 2, 3), "");

@@ -183,7 +183,7 @@ TEST_F(Incoming, AMailsDetailCompletesItAndRecordsOutliveTheModel)
 
     GameUser::destroyInstance();
     EXPECT_EQ(GameUser::current(), nullptr);
-    EXPECT_EQ(std::tuple(mail->exp, mail->diamond, mail->money, mail->honour), std::tuple(1, 2, 3, 4));
+    EXPECT_EQ(std::tuple(mail->amount_1, mail->amount_2, mail->amount_3, mail->honour), std::tuple(1, 2, 3, 4));
     EXPECT_EQ(std::tuple(mail->pets.at(0).count, mail->pieces.at(0).count, mail->badges.at(0).count),
               std::tuple(1, 6, 3));
     EXPECT_EQ(std::tuple(row->playername, offer->shop_info->money()), std::tuple("Bo", 3));

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
+#ifndef TESTS_WITHOUT_ENGINE
 #include "engine/scene/Engine.h"
+#endif
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +16,9 @@ class SandboxPerTest : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override
     {
+#ifndef TESTS_WITHOUT_ENGINE
         engine::Engine::get().shutDown();
+#endif
         for (const std::string& resource : engine::takeMissingResources())
             ADD_FAILURE() << "missing resource: " << resource;
         sandbox_.reset();

@@ -198,6 +198,15 @@ TEST_F(DialogTest, TheLoadingOverlayTakesEveryTouch)
 {
     ASSERT_TRUE(MsgLinkView::raise("loading"));
     EXPECT_FALSE(reachesScene());
+    const auto* overlay = dynamic_cast<MsgLinkView*>(scene->children().back().get());
+    ASSERT_TRUE(overlay);
+    ASSERT_EQ(overlay->children().size(), 1u);
+    EXPECT_TRUE(overlay->children()[0]->isVisible());
+
+    // Under the network tip it still takes the touches, without its animation.
+    MsgLinkView::quieten();
+    EXPECT_FALSE(reachesScene());
+    EXPECT_FALSE(overlay->children()[0]->isVisible());
     MsgLinkView::remove();
     EXPECT_TRUE(reachesScene());
 }

@@ -12,10 +12,10 @@ enum class TableSource;
 class ChallengeTables {
 public:
     struct S_Data_Rift {
-        int Layer_1 = 0;     ///< the rift
-        int bar_kind = 0;    ///< free for the screens that list rift rows
-        int stage_index = 0; ///< the same
-        int Layer_2 = 0;     ///< difficulty
+        int Layer_1 = 0;    ///< the rift
+        int list_kind = 0;  ///< free for the screens that list rift rows
+        int list_index = 0; ///< the same
+        int Layer_2 = 0;    ///< difficulty
         int Raidid = 0;
         int Nedd_point = 0;
         std::array<int, 7> day{}; ///< by weekday from Sunday; 1 is open

@@ -10,9 +10,9 @@ namespace {
 MailAttachments attachmentsOf(const award_ungiven& award)
 {
     MailAttachments attached;
-    attached.exp = award.exp();
-    attached.diamond = award.diamond();
-    attached.money = award.money();
+    attached.amount_1 = award.exp();
+    attached.amount_2 = award.diamond();
+    attached.amount_3 = award.money();
     attached.honour = award.honour();
     for (const auto& pet : award.pets())
         attached.pets.push_back({pet.petid(), 1});

@@ -29,9 +29,9 @@ struct Mail_Award_List {
 
 // What a mail brings with it.
 struct MailAttachments {
-    int exp = 0;
-    int diamond = 0;
-    int money = 0;
+    int amount_1 = 0; // experience
+    int amount_2 = 0; // diamonds
+    int amount_3 = 0; // gold
     int honour = 0;
     std::vector<Mail_Award_List> pets;
     std::vector<Mail_Award_List> items;

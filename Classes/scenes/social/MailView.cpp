@@ -230,7 +230,7 @@ void MailAward::refresh()
         const char* text;
         const char* picture;
     } kAmounts[] = {{"mail_gold_text", "gold"}, {"mail_gold_text_0", "zuanshi"}, {"mail_gold_text_0_0", "doubi"}};
-    const int amounts[] = {mail_->money, mail_->diamond, 0};
+    const int amounts[] = {mail_->amount_3, mail_->amount_2, 0};
     for (std::size_t index = 0; index < std::size(kAmounts); ++index) {
         fill::number(bar, kAmounts[index].text, amounts[index]);
         fill::visible(bar, kAmounts[index].text, amounts[index] != 0);

@@ -32,12 +32,12 @@ void openChallengeDialog(GameDlg* dialog)
 
 RiftBar* RiftBar::create(const GameData::S_Data_Rift& entry, List* in)
 {
-    if (entry.bar_kind == kTower)
+    if (entry.list_kind == kTower)
         return RiftPagodaBar::create(in);
-    if (entry.bar_kind != kDailyChapter)
+    if (entry.list_kind != kDailyChapter)
         return ListRow::create(entry, in);
     const std::vector<campaign::Chapter> chapters = todaysChapters();
-    const campaign::Chapter* chapter = table::at(chapters, entry.stage_index);
+    const campaign::Chapter* chapter = table::at(chapters, entry.list_index);
     return chapter ? RiftDayBar::create(*chapter, in) : nullptr;
 }
 
@@ -104,7 +104,7 @@ void RiftView::refresh()
     itemList.clear();
     const int chapters = static_cast<int>(todaysChapters().size());
     for (int index = 0; index < chapters; ++index)
-        itemList.push_back({.bar_kind = RiftBar::kDailyChapter, .stage_index = index});
+        itemList.push_back({.list_kind = RiftBar::kDailyChapter, .list_index = index});
 
     // A rift is listed by its first row, as long as the ids run on without a gap.
     std::vector<GameData::S_Data_Rift> rows;
@@ -117,6 +117,6 @@ void RiftView::refresh()
         }
     }
 
-    itemList.push_back({.bar_kind = RiftBar::kTower});
+    itemList.push_back({.list_kind = RiftBar::kTower});
     list_->showIn(widgetAt<ScrollArea>(rootWidget, "ScrollView_4"));
 }

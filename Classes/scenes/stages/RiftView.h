@@ -7,7 +7,7 @@
 /// The banner of a rift, and the base of the other two kinds of entry.
 class RiftBar : public ListRow<RiftBar, GameData::S_Data_Rift> {
 public:
-    /// An entry's `bar_kind`. A daily chapter's `stage_index` is its place among today's.
+    /// An entry's `list_kind`. A daily chapter's `list_index` is its place among today's.
     enum Kind { kRift = 0, kDailyChapter = 1, kTower = 2 };
 
     /// Makes the bar of the entry's kind; null for an entry that has no banner.
@@ -29,7 +29,7 @@ public:
     {
         return engine::create<RiftDayBar>(chapter.ID, in);
     }
-    RiftDayBar(int chapter, List* in) : RiftBar({.bar_kind = kDailyChapter}, in), chapter_(chapter) {}
+    RiftDayBar(int chapter, List* in) : RiftBar({.list_kind = kDailyChapter}, in), chapter_(chapter) {}
 
     bool init() override;
     void btnCallback() override;
@@ -42,7 +42,7 @@ private:
 class RiftPagodaBar : public RiftBar {
 public:
     static RiftPagodaBar* create(List* in) { return engine::create<RiftPagodaBar>(in); }
-    explicit RiftPagodaBar(List* in) : RiftBar({.bar_kind = kTower}, in) {}
+    explicit RiftPagodaBar(List* in) : RiftBar({.list_kind = kTower}, in) {}
 
     bool init() override { return loadBanner("shenmo_butten"); }
     void btnCallback() override;
