@@ -119,9 +119,14 @@ void MainMenu::menuAfterTouch(Button* button)
 {
     if (button && button->name() == "menu_back")
         return;
-    for (Button* entry : menuButtons)
-        if (entry)
+    chosen_ = -1;
+    for (int index = 0; index < kEntryCount; ++index) {
+        if (Button* entry = menuButtons[index]) {
             entry->setBright(entry != button);
+            if (entry == button)
+                chosen_ = index;
+        }
+    }
 }
 
 void MainMenu::follow(GameUser& user, float dt)

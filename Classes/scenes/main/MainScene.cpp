@@ -99,8 +99,11 @@ void MainScene::pushView(GameView* view, int tag)
     view->setDetail(viewHeight, viewOrigin);
     addChild(view, kViewZ, tag);
     view->refresh();
-    if (!viewList.empty())
+    if (!viewList.empty()) {
         viewList.back()->setVisible(false);
+        coveredChoices_.resize(viewList.size());
+        coveredChoices_.back() = menu_->chosenEntry();
+    }
     viewList.emplace_back(view);
 }
 
@@ -114,6 +117,9 @@ void MainScene::popView()
         top->removeFromParent();
         viewList.back()->setVisible(true);
         viewList.back()->refresh();
+        // The side menu chooses again what it chose before the view that is gone covered this one.
+        coveredChoices_.resize(viewList.size());
+        menu_->MenuSetBright(coveredChoices_.back());
     } else if (leadsBackToMap(*top)) {
         viewMenuByName("menu_map");
     } else if (const std::string name = top->rootWidget ? top->rootWidget->name() : ""; name != kHomeLayout) {
@@ -130,6 +136,7 @@ void MainScene::popToRootView()
 {
     for (GameView* view : std::exchange(viewList, {}))
         view->removeFromParent();
+    coveredChoices_.clear();
 }
 
 Widget* MainScene::getViewList(unsigned n) const

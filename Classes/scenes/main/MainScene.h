@@ -82,6 +82,8 @@ public:
 private:
     void showNextPush();
 
+    /// For each view of the stack, the side button that was chosen when a view covered it.
+    std::vector<int> coveredChoices_;
     MainTop* top_ = nullptr;
     MainMenu* menu_ = nullptr;
     MainBottom* bottom_ = nullptr;
