@@ -78,11 +78,13 @@ void EventView::refresh()
 {
     GameUser::getInstance()->getEventList(itemList, tab_);
     bars_->showIn(scroll_);
+    // What the bars just replaced asked for is answered by now.
+    need_refresh = false;
     fill::visible(rootWidget, "empty_note", itemList.empty());
 
     // A period with only its last second left is the one that has just been asked about.
     if (!itemList.empty() && itemList.front()->block().end_time > engine::wallClock().now() + 1)
-        expiryAsked_[tab_] = false;
+        expiryAsks_[tab_] = 0;
 }
 
 void EventView::menuAfterTouch(Button* button)
@@ -111,6 +113,13 @@ void EventView::scrollTabs(float percent)
 
 void EventView::update(float /*dt*/)
 {
-    if (std::exchange(need_refresh, false) && !std::exchange(expiryAsked_[tab_], true))
+    if (!std::exchange(need_refresh, false))
+        return;
+    int& asks = expiryAsks_[tab_];
+    const bool passed = !itemList.empty() &&
+                        itemList.front()->block().end_time + AllEventBar::kPassedSeconds <= engine::wallClock().now();
+    if (asks == 0 || (asks == 1 && passed)) {
+        ++asks;
         getViewInfo();
+    }
 }

@@ -56,6 +56,8 @@ private:
     int tab_;
     Ptr<AllEventBar::List> bars_;
     ScrollArea* scroll_ = nullptr;
-    /// The tabs whose expiry the server has been asked about. An answer that brings no new period leaves it at that.
-    std::array<bool, UserEvent::kKindCount> expiryAsked_{};
+    /// How often the server has been asked about the expiry of each tab's period: once as it runs out, and once more
+    /// when it has surely passed, since an answer from its last second still holds it. Then an answer that brings no
+    /// new period leaves it at that.
+    std::array<int, UserEvent::kKindCount> expiryAsks_{};
 };
