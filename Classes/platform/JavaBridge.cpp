@@ -9,6 +9,7 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -130,7 +131,7 @@ LocationMailbox mailbox;
 /// Set and read on the main thread only.
 java::LocationHandler locationHandler;
 /// The thread that set the handler, on which a fix is applied at once.
-std::thread::id mainThread;
+std::atomic<std::thread::id> mainThread;
 
 } // namespace
 
