@@ -4,6 +4,8 @@
 #include "scenes/rewards/EventKinds.h"
 #include "ui/Screen.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kMenuTag = 6;
@@ -84,7 +86,7 @@ void EventView::refresh()
 
     // A period with only its last second left is the one that has just been asked about.
     if (!itemList.empty() && itemList.front()->block().end_time > engine::wallClock().now() + 1)
-        expiryAsks_[tab_] = 0;
+        expiries_[tab_] = {};
 }
 
 void EventView::menuAfterTouch(Button* button)
@@ -115,11 +117,21 @@ void EventView::update(float /*dt*/)
 {
     if (!std::exchange(need_refresh, false))
         return;
-    int& asks = expiryAsks_[tab_];
     const bool passed = !itemList.empty() &&
                         itemList.front()->block().end_time + AllEventBar::kPassedSeconds <= engine::wallClock().now();
-    if (asks == 0 || (asks == 1 && passed)) {
-        ++asks;
+    if (expiries_[tab_].ask(passed))
         getViewInfo();
+}
+
+bool EventView::Expiry::ask(bool passed)
+{
+    if (!asked) {
+        asked = true;
+        askAgain = !passed;
+        return true;
     }
+    if (!askAgain || !passed)
+        return false;
+    askAgain = false;
+    return true;
 }
