@@ -9,9 +9,11 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -126,13 +128,20 @@ private:
 };
 
 LocationMailbox mailbox;
+/// Set and read on the main thread only.
+java::LocationHandler locationHandler;
+/// The thread that set the handler, on which a fix is applied at once.
+std::atomic<std::thread::id> mainThread;
 
 } // namespace
 
 extern "C" JNIEXPORT void JNICALL Java_com_tesselwerk_api_Map_LocationCB(JNIEnv*, jclass, jdouble latitude,
                                                                          jdouble longitude)
 {
-    mailbox.post({latitude, longitude});
+    if (std::this_thread::get_id() == mainThread && locationHandler)
+        locationHandler(latitude, longitude);
+    else
+        mailbox.post({latitude, longitude});
 }
 
 std::string SysSprintf(const std::string& format, int first, int second, int third)
@@ -169,9 +178,11 @@ void requestLocation()
 void setLocationHandler(LocationHandler handler)
 {
     mailbox.take();
-    engine::scheduler().everyFrame(&mailbox, "location", [handler = std::move(handler)](float) {
-        if (const auto fix = mailbox.take(); fix && handler)
-            handler(fix->latitude, fix->longitude);
+    mainThread = std::this_thread::get_id();
+    locationHandler = std::move(handler);
+    engine::scheduler().everyFrame(&mailbox, "location", [](float) {
+        if (const auto fix = mailbox.take(); fix && locationHandler)
+            locationHandler(fix->latitude, fix->longitude);
     });
 }
 

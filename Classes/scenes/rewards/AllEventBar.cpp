@@ -90,10 +90,10 @@ void AllEventBar::update(float dt)
 {
     timeLeft_ -= dt;
     showTimeLeft();
-    if (timeLeft_ < 1) {
+    if (timeLeft_ < 1)
         EventView::need_refresh = true;
+    if (timeLeft_ < -kPassedSeconds)
         unscheduleUpdate();
-    }
 }
 
 void AllEventBar::showTimeLeft()

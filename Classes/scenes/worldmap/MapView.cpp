@@ -198,12 +198,20 @@ void MapView::showExploreBar()
     fill::bar(rootWidget, "kaicai_count/kaicaitiao", worldmap::kRefillSeconds - wait, worldmap::kRefillSeconds);
 }
 
-// There are no cells to switch to in this mode, so the switch goes too.
+// There are no cells to switch to in this mode, so the switch goes too, and the two tools below the harvest close up
+// to the top of the rail.
 void MapView::showPlayerView()
 {
     for (const char* name : {"butten_shouhuo", "butten_change"})
         if (Widget* button = widgetAt(rootWidget, name))
             button->setEnabled(false);
+    Widget* harvest = widgetAt(rootWidget, "butten_shouhuo");
+    Widget* plots = widgetAt(rootWidget, "map_button_area");
+    Widget* gathers = widgetAt(rootWidget, "zhongzhi_count");
+    if (harvest && plots && gathers) {
+        gathers->setY(plots->y());
+        plots->setY(harvest->y());
+    }
 }
 
 // Only the last request, which takes the ids left over, has a handler: by its reply the model holds all the lists.
