@@ -34,6 +34,19 @@ void repeat(Driver& driver, const Command& command)
         driver.run(command.rest(1));
 }
 
+// For a screen that needs one tap or several, such as a fight's results after a new pet or two.
+void whileShown(Driver& driver, const Command& command)
+{
+    constexpr double kPause = 1;
+    constexpr double kLongest = 120;
+    for (double waited = 0; screen::front(command.word(0)); waited += kPause) {
+        if (waited > kLongest)
+            throw Failure("{} is still shown", command.word(0));
+        driver.run(command.rest(1));
+        driver.sleep(kPause);
+    }
+}
+
 void include(Driver& driver, const Command& command)
 {
     std::ifstream script(std::filesystem::path(JOURNEY_FOLDER) / command.word(0));
@@ -62,6 +75,7 @@ const Verbs verbs{
     {"skip SECONDS", skip},
     {"background SECONDS", background},
     {"repeat TIMES COMMAND", repeat},
+    {"while NODE COMMAND", whileShown},
     {"include FILE", include},
     {"shot FILE", shot},
     {"tree", tree},

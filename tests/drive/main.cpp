@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
@@ -53,12 +52,8 @@ void playToTheCut(drive::Driver& driver, std::istream& script, const std::string
     }
 }
 
-int play(const drive::Driver::Options& options, const std::string& scriptFile, bool verbose)
+int play(const drive::Driver::Options& options, const std::string& scriptFile)
 {
-    static std::vector<std::string> log;
-    if (!verbose)
-        engine::setLogSink([](std::string_view line) { log.emplace_back(line); });
-
     drive::Driver driver(options);
     try {
         std::ifstream file(scriptFile);
@@ -71,7 +66,8 @@ int play(const drive::Driver::Options& options, const std::string& scriptFile, b
         return EXIT_SUCCESS;
     } catch (const drive::Failure& failure) {
         drive::screen::printTree(std::cerr);
-        printTail(log);
+        if (!options.echoLog)
+            printTail(driver.log());
         std::cerr << "FAILED " << failure.what() << '\n';
         return EXIT_FAILURE;
     }
@@ -85,7 +81,6 @@ int main(int argc, char** argv)
     std::string script;
     std::pair<int, int> size{720, 1280};
     bool noShots = false;
-    bool verbose = false;
 
     CLI::App app("Plays a script against the real game, with no display.");
     app.add_option("script", script, "The script; standard input without one")->check(CLI::ExistingFile);
@@ -100,14 +95,12 @@ int main(int argc, char** argv)
     app.add_option("--cut-at", options.cutAtRequest,
                    "Cut the line instead of answering that request, and check the recovery");
     app.add_option("--roam-actions", options.roamActions, "Play that many actions in each roam");
-    app.add_flag("--verbose", verbose, "Print the game's log");
+    app.add_flag("--verbose", options.echoLog, "Print the game's log");
     app.footer(verbList());
     CLI11_PARSE(app, argc, argv);
 
     options.size = {size.first, size.second};
     if (noShots)
         options.shotFolder.clear();
-    const int result = play(options, script, verbose);
-    engine::setLogSink({});
-    return result;
+    return play(options, script);
 }
