@@ -164,8 +164,10 @@ void NewerGuide::do_next_step(bool advance)
         anchorWaited_ = 0;
     }
     const auto& steps = guideSteps(guideId);
-    if (step < 0 || std::size_t(step) >= steps.size())
+    if (step < 0 || std::size_t(step) >= steps.size()) {
+        awaitFollowingGuide(guideId);
         return doexit();
+    }
     runStep(steps[std::size_t(step)]);
 }
 
