@@ -1,4 +1,5 @@
 #include "app/GameApplication.h"
+#include "engine/host/Host.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Text.h"
 #include "model/GameUser.h"
@@ -99,6 +100,31 @@ TEST_F(GuideTest, ANewPlayerMeetsTheFirstGuideWhichOnlyATapInItsHoleMovesOn)
     EXPECT_EQ(guide()->currentStep(), 2);
     EXPECT_GE(MainScene::getInstance()->viewList.size(), 1u);
     EXPECT_EQ(reports(1), (std::vector<std::pair<int, int>>{{10, 0}}));
+}
+
+TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
+{
+    engine::OffscreenHost host(engine::visibleSize());
+    enterAt(1);
+    tapAt({360, 300});
+    stepSeconds(0.7);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    guide()->childByTag(NewerGuide::kHandTag)->setVisible(false);
+    const engine::Image guided = host.capture();
+    guide()->childByTag(NewerGuide::kClipTag)->setVisible(false);
+    const engine::Image plain = host.capture();
+
+    // Rows of the picture run downwards.
+    const auto pixel = [](const engine::Image& image, engine::Vec2 point) {
+        return image.at(int(point.x), image.height - 1 - int(point.y));
+    };
+    const engine::Vec2 inside = guide()->hole().center();
+    const engine::Vec2 outside{600, 980};
+    const float kept = 1 - NewerGuide::kCoverAlpha / 255;
+    for (const auto channel : {&engine::Color::r, &engine::Color::g, &engine::Color::b}) {
+        EXPECT_EQ(pixel(guided, inside).*channel, pixel(plain, inside).*channel);
+        EXPECT_NEAR(pixel(guided, outside).*channel, pixel(plain, outside).*channel * kept, 2);
+    }
 }
 
 TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)

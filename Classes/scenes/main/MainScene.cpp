@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "map/GameMap.h"
 #include "map/MapManager.h"
+#include "scenes/guide/NewerGuide.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainBottom.h"
 #include "scenes/main/MainMenu.h"
@@ -171,7 +172,7 @@ void MainScene::showNextPush()
         const auto isDialog = [](Node* node) { return dynamic_cast<GameDlg*>(node) != nullptr; };
         return std::ranges::count_if(children(), isDialog) + std::ranges::count_if(parent()->children(), isDialog);
     };
-    while (!show_push_info) {
+    while (!show_push_info && !NewerGuide::holdsPushes(*this)) {
         const std::optional<UserPushInfo> push = GameUser::getInstance()->takePush();
         if (!push)
             return;
