@@ -138,6 +138,46 @@ TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)
     // A resumed guide is not reported again until it ends.
 }
 
+TEST_F(GuideTest, EntryResumesOnlyTheUnfinishedGuideOfThePlayersLevel)
+{
+    constexpr int kDone = GameUser::kGuideFinished;
+    struct Case {
+        int level;
+        std::map<int, int> steps;
+        int guide;
+        int step;
+    };
+    const Case cases[] = {
+        {1, {{10, 0}}, 10, 0},
+        {2, {{10, kDone}, {20, 0}}, 20, 0},
+        {2, {{20, kDone}, {21, 0}}, 21, 2},
+        {2, {{20, kDone}, {21, 7}}, 21, 2},
+        {2, {{20, kDone}, {21, 8}}, 21, 8},
+        {2, {{20, kDone}, {21, kDone}}, 0, 0},
+        {2, {{20, kDone}}, 0, 0},
+        {3, {{30, 0}, {31, 0}}, 30, 0},
+        {3, {{30, kDone}, {31, 0}}, 31, 0},
+        {3, {{30, kDone}, {31, kDone}, {32, 0}}, 32, 0},
+        {4, {{40, 0}}, 40, 0},
+        {5, {{50, 0}}, 50, 0},
+        {6, {{60, 0}}, 0, 0},
+        {11, {{200, 3}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", guide " << c.guide);
+        runEmptyScene();
+        stepFrames(1);
+        enterAt(c.level, c.steps);
+        EXPECT_EQ(guide() ? guide()->guide() : 0, c.guide);
+        EXPECT_EQ(guide() ? guide()->currentStep() : 0, c.step);
+        EXPECT_EQ(user().guide_running, c.guide != 0);
+        // A guide once started never starts afresh.
+        for (const auto& [id, step] : c.steps)
+            EXPECT_FALSE(id != c.guide && MainScene::check_guide(id)) << id;
+        EXPECT_EQ(guide() ? guide()->guide() : 0, c.guide);
+    }
+}
+
 TEST_F(GuideTest, AGuideWhoseWidgetNeverComesGivesUpAndFreesTheScreen)
 {
     enterAt(11, {{200, 1}});
