@@ -68,6 +68,7 @@ private:
     static constexpr jchar kHighHalf = 0xD800;
     static constexpr jchar kLowHalf = 0xDC00;
     static constexpr jchar kHalfBits = 0x3FF;
+    static constexpr int kHalfWidth = 10; // the bits that each half of a pair carries
 
     static jint toJava(int number) { return number; }
 
@@ -77,7 +78,7 @@ private:
         std::vector<jchar> units;
         for (const char32_t code : engine::utf8::decode(text)) {
             if (code >= kBeyondOneUnit)
-                units.push_back(static_cast<jchar>(kHighHalf | (code - kBeyondOneUnit) >> 10));
+                units.push_back(static_cast<jchar>(kHighHalf | (code - kBeyondOneUnit) >> kHalfWidth));
             units.push_back(static_cast<jchar>(code >= kBeyondOneUnit ? kLowHalf | (code & kHalfBits) : code));
         }
         return env_->NewString(units.data(), static_cast<jsize>(units.size()));
@@ -90,9 +91,9 @@ private:
         std::u32string codes;
         for (const jchar unit : units) {
             if ((unit & ~kHalfBits) == kLowHalf && !codes.empty() && (codes.back() & ~kHalfBits) == kHighHalf)
-                codes.back() = kBeyondOneUnit + ((codes.back() & kHalfBits) << 10 | (unit & kHalfBits));
+                codes.back() = kBeyondOneUnit + ((codes.back() & kHalfBits) << kHalfWidth | (unit & kHalfBits));
             else
-                codes += unit;
+                codes += static_cast<char32_t>(unit);
         }
         return engine::utf8::encode(codes);
     }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <ctime>
+#include "engine/base/Clock.h"
 
-namespace engine {
-class Clock;
-}
+#include <ctime>
 
 /// The server's calendar, in the clock's local time.
 namespace devserver {
 
-constexpr std::time_t kDay = 24 * 3600;
+constexpr std::time_t kDay = engine::kSecondsPerDay;
 
 /// From `begin` up to, and without, `end`.
 struct Period {

@@ -92,7 +92,7 @@ void NewerGuide::onEnter()
 {
     if (std::exchange(entered_, true))
         return GameView::onEnter();
-    Node::onEnter();
+    Node::onEnter(); // NOLINT(bugprone-parent-virtual-call): the view's part hooks buttons that the first step builds
     scheduleUpdate();
 
     stencil = engine::Node::create();

@@ -47,7 +47,6 @@ public:
 
     MainTop* statusBar() const { return top_; }
     MainMenu* sideMenu() const { return menu_; }
-    MainBottom* bottomBar() const { return bottom_; }
 
     bool init() override;
     void onEnter() override;

@@ -66,7 +66,7 @@ bool EventView::init()
     return true;
 }
 
-void EventView::askForInfo(WeakPtr<EventView> view)
+void EventView::askForInfo(const WeakPtr<EventView>& view)
 {
     clientall request;
     request.mutable_req_onlineevent_info();

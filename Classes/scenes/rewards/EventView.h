@@ -37,7 +37,7 @@ public:
     /// Asks for the progress of all events, and rebuilds the open tab when it arrives.
     void getViewInfo() { askForInfo(this); }
     /// The same for a dialog that may be gone: the model still takes the answer.
-    static void askForInfo(WeakPtr<EventView> view);
+    static void askForInfo(const WeakPtr<EventView>& view);
 
     void refresh() override;
     void menuAfterTouch(Button* button) override;

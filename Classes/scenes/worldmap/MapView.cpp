@@ -20,7 +20,6 @@ constexpr float kMapWidth = 506;
 constexpr float kMapMargin = 40;
 constexpr float kRecountSeconds = 10;
 constexpr std::size_t kCellsPerRequest = 3;
-constexpr int kDaySeconds = 24 * 3600;
 constexpr const char* kHuntAlert = "map_shoulieqingbao_point/taihao_dian";
 
 GameMap& gameMap()
@@ -187,7 +186,7 @@ void MapView::showExpLore()
     showExploreBar();
 
     const std::time_t lastHunt = GameSave::getInstance()->getTodaymaphunt();
-    if (lastHunt == 0 || engine::wallClock().now() - lastHunt >= kDaySeconds)
+    if (lastHunt == 0 || engine::wallClock().now() - lastHunt >= engine::kSecondsPerDay)
         fill::redDot(rootWidget, kHuntAlert, true);
 }
 
@@ -255,7 +254,7 @@ void MapView::openHunt()
     GameSave& save = *GameSave::getInstance();
     save.setTodaymaphunt(static_cast<int>(startOfHuntDay()));
     save.needSavedJson(GameSave::kMapButtonFile);
-    if (MapHunt* hunt = MapHunt::create(roamingPets(0), roamingPets(kDaySeconds)))
+    if (MapHunt* hunt = MapHunt::create(roamingPets(0), roamingPets(engine::kSecondsPerDay)))
         hunt->openOnMainScene();
     fill::redDot(rootWidget, kHuntAlert, false);
 }
