@@ -201,6 +201,27 @@ TEST_F(RealClient, GetsTheSettingsThatChangedWithPeriodsAroundTheClock)
     EXPECT_EQ(enterAgain(), 3U) << "the tower, the events and the calendar";
 }
 
+// A packaged character's profile comes from the server, yet the model keeps the record that it placed on the map.
+TEST_F(RealClient, APackagedCharacterLooksTheSameInTheModelAndOnTheServer)
+{
+    logIn("rookie");
+    enterGame();
+    settle();
+    ASSERT_EQ(user().getPlayerData(GameUser::Place{48.85, 2.35}), user().self_player);
+    const PlayerPtr tobin = UserPlayer::createTempPlayer(2);
+    ASSERT_TRUE(tobin);
+
+    clientall request;
+    request.mutable_req_otherplayer_info()->set_otherplayer_playerid(tobin->id);
+    ask(request);
+    EXPECT_EQ(user().getPlayerData(tobin->id), tobin);
+    EXPECT_EQ(std::tie(tobin->name, tobin->level, tobin->sex), std::tuple("Tobin", 7, 1));
+    EXPECT_EQ(std::tie(tobin->intro, tobin->range_text), std::tie(tobin->info, "400 m"));
+    ASSERT_TRUE(tobin->team[1] && tobin->team[1]->catalogue);
+    EXPECT_EQ(std::tie(tobin->team[1]->catalogue->pid, tobin->team[1]->level), std::tuple("p024a", 5));
+    EXPECT_FALSE(tobin->team[2]);
+}
+
 } // namespace
 
 TEST_F(RealClient, FeedbackIsSentUnlessEmptyAndThenThanked)

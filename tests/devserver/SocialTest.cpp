@@ -152,6 +152,7 @@ TEST(Social, ThePackagedMapCharactersHaveProfilesButTakeNoRequests)
     for (const int nobody : {0, -99})
         EXPECT_EQ(resultOf(lookUp(nobody), clientall::MSG_REQ_OTHERPLAYER_INFO), 1);
     EXPECT_EQ(resultOf(client.ask("req_addfriend { friend_playerid: -3 }"), clientall::MSG_REQ_ADDFRIEND), 1);
+    EXPECT_EQ(resultOf(client.ask("req_friend_pk { friend_playerid: -3 }"), clientall::MSG_REQ_FRIENDPK), 1);
     EXPECT_TRUE(client.player()->social.friends.empty());
 }
 
