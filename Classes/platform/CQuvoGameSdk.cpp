@@ -10,6 +10,8 @@
 #include "platform/channel/ChannelDialog.h"
 #include "platform/channel/FloatButton.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace quvogamesdk {
@@ -19,6 +21,8 @@ constexpr int kLogResults = 2;
 constexpr int kLogCalls = 3;
 /// The way of payment that the desktop reports.
 constexpr int kDesktopWay = 1;
+/// A bill's serial is the second that it was paid in, times this, plus a running count.
+constexpr long long kBillsPerSecond = 1000;
 
 struct Channel {
     int logLevel = 0;
@@ -188,8 +192,9 @@ void CQuvoGameSdk::pay(bool, float price, int serverId, const char* playerId, co
     dialog->closeOn("channel_cancel", cancelled);
     dialog->closeOn("channel_pay", [onResult, price, player] {
         static long long serial = 0;
-        const std::string bill = desktopBill(player, static_cast<int>(price + 0.5f),
-                                             static_cast<long long>(wallClock().now()) * 1000 + ++serial % 1000);
+        const std::string bill =
+            desktopBill(player, static_cast<int>(std::lround(price)),
+                        static_cast<long long>(wallClock().now()) * kBillsPerSecond + ++serial % kBillsPerSecond);
         if (onResult)
             onResult(kSuccess, bill.c_str(), price, kDesktopWay, "desktop");
     });

@@ -9,9 +9,11 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,7 @@ private:
     static constexpr jchar kHighHalf = 0xD800;
     static constexpr jchar kLowHalf = 0xDC00;
     static constexpr jchar kHalfBits = 0x3FF;
+    static constexpr int kHalfWidth = 10; // the bits that each half of a pair carries
 
     static jint toJava(int number) { return number; }
 
@@ -75,7 +78,7 @@ private:
         std::vector<jchar> units;
         for (const char32_t code : engine::utf8::decode(text)) {
             if (code >= kBeyondOneUnit)
-                units.push_back(static_cast<jchar>(kHighHalf | (code - kBeyondOneUnit) >> 10));
+                units.push_back(static_cast<jchar>(kHighHalf | (code - kBeyondOneUnit) >> kHalfWidth));
             units.push_back(static_cast<jchar>(code >= kBeyondOneUnit ? kLowHalf | (code & kHalfBits) : code));
         }
         return env_->NewString(units.data(), static_cast<jsize>(units.size()));
@@ -88,9 +91,9 @@ private:
         std::u32string codes;
         for (const jchar unit : units) {
             if ((unit & ~kHalfBits) == kLowHalf && !codes.empty() && (codes.back() & ~kHalfBits) == kHighHalf)
-                codes.back() = kBeyondOneUnit + ((codes.back() & kHalfBits) << 10 | (unit & kHalfBits));
+                codes.back() = kBeyondOneUnit + ((codes.back() & kHalfBits) << kHalfWidth | (unit & kHalfBits));
             else
-                codes += unit;
+                codes += static_cast<char32_t>(unit);
         }
         return engine::utf8::encode(codes);
     }
@@ -126,13 +129,20 @@ private:
 };
 
 LocationMailbox mailbox;
+/// Set and read on the main thread only.
+java::LocationHandler locationHandler;
+/// The thread that set the handler, on which a fix is applied at once.
+std::atomic<std::thread::id> mainThread;
 
 } // namespace
 
 extern "C" JNIEXPORT void JNICALL Java_com_tesselwerk_api_Map_LocationCB(JNIEnv*, jclass, jdouble latitude,
                                                                          jdouble longitude)
 {
-    mailbox.post({latitude, longitude});
+    if (std::this_thread::get_id() == mainThread && locationHandler)
+        locationHandler(latitude, longitude);
+    else
+        mailbox.post({latitude, longitude});
 }
 
 std::string SysSprintf(const std::string& format, int first, int second, int third)
@@ -169,9 +179,11 @@ void requestLocation()
 void setLocationHandler(LocationHandler handler)
 {
     mailbox.take();
-    engine::scheduler().everyFrame(&mailbox, "location", [handler = std::move(handler)](float) {
-        if (const auto fix = mailbox.take(); fix && handler)
-            handler(fix->latitude, fix->longitude);
+    mainThread = std::this_thread::get_id();
+    locationHandler = std::move(handler);
+    engine::scheduler().everyFrame(&mailbox, "location", [](float) {
+        if (const auto fix = mailbox.take(); fix && locationHandler)
+            locationHandler(fix->latitude, fix->longitude);
     });
 }
 

@@ -26,7 +26,8 @@ void requestLocation();
 
 using LocationHandler = std::function<void(double latitude, double longitude)>;
 
-/// The handler runs on the main thread, whichever thread the fix came on. A fix without a handler is dropped.
+/// The handler runs on the main thread, whichever thread the fix came on: at once for a fix reported on the thread that
+/// set the handler, in the next frame for one reported on another. A fix without a handler is dropped.
 void setLocationHandler(LocationHandler handler);
 
 /// The device's language as a two-letter code.

@@ -83,7 +83,7 @@ protected:
     /// Names what a tap on a button does: a callable, or a member function with its arguments.
     void onButton(const std::string& name, std::function<void()> action) { actions_[name] = std::move(action); }
     template <class View, class... Parameters, class... Arguments>
-    void onButton(const std::string& name, void (View::*action)(Parameters...), Arguments... arguments)
+    void onButton(const std::string& name, void (View::*action)(Parameters...), const Arguments&... arguments)
     {
         onButton(name, [=, this] { (static_cast<View*>(this)->*action)(arguments...); });
     }

@@ -50,11 +50,14 @@ std::string redated(const std::string& path, const DateKeys& begin, const DateKe
     return fmt::format("[{}]", fmt::join(rows, ","));
 }
 
+// The events start again every month, and the client learns of their rows only when it logs in. So the rows that a
+// login brings stay open through the next month too, and a player who plays on over the turn of the month finds the
+// new month's events when the countdown runs out; the progress is reset by the month.
 std::string eventTimes(const std::string& path, const engine::Clock& clock)
 {
     return redated(path, {"begin_year", "begin_month", "begin_day", "begin_time"},
                    {"end_year", "end_month", "end_day", "end_time"}, clock,
-                   [&](engine::Json) { return thisMonth(clock); });
+                   [&](engine::Json) { return thisMonthAndNext(clock); });
 }
 
 std::string towers(const engine::Clock& clock)

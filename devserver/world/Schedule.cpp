@@ -41,6 +41,12 @@ Period thisMonth(const engine::Clock& clock)
     return {dayStart(clock, today.tm_year, today.tm_mon, 1), dayStart(clock, today.tm_year, today.tm_mon + 1, 1)};
 }
 
+Period thisMonthAndNext(const engine::Clock& clock)
+{
+    const std::tm today = clock.localTime(clock.now());
+    return {dayStart(clock, today.tm_year, today.tm_mon, 1), dayStart(clock, today.tm_year, today.tm_mon + 2, 1)};
+}
+
 Period towerPeriod(const engine::Clock& clock, int tower)
 {
     std::set<int> towers;

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <ctime>
+#include "engine/base/Clock.h"
 
-namespace engine {
-class Clock;
-}
+#include <ctime>
 
 /// The server's calendar, in the clock's local time.
 namespace devserver {
 
-constexpr std::time_t kDay = 24 * 3600;
+constexpr std::time_t kDay = engine::kSecondsPerDay;
 
 /// From `begin` up to, and without, `end`.
 struct Period {
@@ -24,6 +22,8 @@ std::time_t midnight(const engine::Clock& clock, int days = 0);
 
 /// The limited-time events and the sign-in calendar run by the month.
 Period thisMonth(const engine::Clock& clock);
+/// This month and the next one together.
+Period thisMonthAndNext(const engine::Clock& clock);
 
 /// The towers take turns, a week each from Tuesday to Sunday. This is a tower's period of this week, or else its next.
 Period towerPeriod(const engine::Clock& clock, int tower);

@@ -68,7 +68,6 @@ public:
     /// Closes the link over which that player was in the game until now.
     void connect(int id, Link& link);
     void disconnect(const Link& link);
-    bool isOnline(int id) const { return links_.contains(id); }
 
     /// An empty envelope is not sent.
     void push(int id, const clientpackage::clientall& envelope);

@@ -18,17 +18,11 @@ Action moveTo(float seconds, Vec2 place, Ease curve = Ease::Linear);
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
 Action jumpTo(float seconds, Vec2 place, float height, int jumps = 1);
 
-/// Along a cubic curve whose control points, like its end, are in the parent's space.
-Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 place, Ease curve = Ease::Linear);
-
 Action scaleTo(float seconds, float scale, Ease curve = Ease::Linear);
 Action scaleTo(float seconds, Vec2 scale, Ease curve = Ease::Linear);
-Action rotateBy(float seconds, float degrees, Ease curve = Ease::Linear);
-Action rotateTo(float seconds, float degrees, Ease curve = Ease::Linear);
 Action fadeTo(float seconds, int opacity, Ease curve = Ease::Linear);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(float seconds, Color color);
 
 /// Hands the eased progress, from 0 to 1, to a function in every frame.
 Action tween(float seconds, std::function<void(float progress)> apply, Ease curve = Ease::Linear);

@@ -69,11 +69,6 @@ Apply travel(Node& node, Vec2 to, float height = 0, int jumps = 0)
     });
 }
 
-Apply turn(Node& node, float to)
-{
-    return [&node, from = node.rotation(), to](float progress) { node.setRotation(std::lerp(from, to, progress)); };
-}
-
 int mixChannel(int from, int to, float progress)
 {
     return from + static_cast<int>(std::lround(static_cast<float>(to - from) * progress));
@@ -102,16 +97,6 @@ Action jumpTo(float seconds, Vec2 place, float height, int jumps)
     return makeTween(seconds, Ease::Linear, [=](Node& node) { return travel(node, place, height, jumps); });
 }
 
-Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 place, Ease curve)
-{
-    return makeTween(seconds, curve, [=](Node& node) {
-        return follow(node, [=, from = node.position()](float t) {
-            const Vec2 middle = mix(control1, control2, t);
-            return mix(mix(mix(from, control1, t), middle, t), mix(middle, mix(control2, place, t), t), t);
-        });
-    });
-}
-
 Action scaleTo(float seconds, float scale, Ease curve)
 {
     return scaleTo(seconds, Vec2{scale, scale}, curve);
@@ -126,16 +111,6 @@ Action scaleTo(float seconds, Vec2 scale, Ease curve)
             node.setScaleY(now.y);
         };
     });
-}
-
-Action rotateBy(float seconds, float degrees, Ease curve)
-{
-    return makeTween(seconds, curve, [=](Node& node) { return turn(node, node.rotation() + degrees); });
-}
-
-Action rotateTo(float seconds, float degrees, Ease curve)
-{
-    return makeTween(seconds, curve, [=](Node& node) { return turn(node, degrees); });
 }
 
 Action fadeTo(float seconds, int opacity, Ease curve)
@@ -155,18 +130,6 @@ Action fadeIn(float seconds)
 Action fadeOut(float seconds)
 {
     return fadeTo(seconds, 0);
-}
-
-Action tintTo(float seconds, Color color)
-{
-    return makeTween(seconds, Ease::Linear, [=](Node& node) {
-        return [&node, color, from = node.color()](float progress) {
-            const auto channel = [=](int one, int two) {
-                return static_cast<std::uint8_t>(mixChannel(one, two, progress));
-            };
-            node.setColor({channel(from.r, color.r), channel(from.g, color.g), channel(from.b, color.b)});
-        };
-    });
 }
 
 Action tween(float seconds, std::function<void(float)> apply, Ease curve)

@@ -30,9 +30,4 @@ bool SkeletonLibrary::exists(const std::string& file) const
     return loaded_.contains(file) || files::exists(file);
 }
 
-void SkeletonLibrary::purge()
-{
-    std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
-
 } // namespace engine

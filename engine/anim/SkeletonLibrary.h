@@ -19,9 +19,6 @@ public:
     /// Reports nothing.
     bool exists(const std::string& file) const;
 
-    /// Forgets the files that no skeleton uses.
-    void purge();
-
 private:
     std::map<std::string, std::shared_ptr<const SkeletonData>> loaded_;
 };

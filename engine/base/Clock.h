@@ -4,6 +4,10 @@
 
 namespace engine {
 
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
 /// The one source of wall-clock time, time zone and random seeds. This base reads the system's.
 class Clock {
 public:
@@ -29,7 +33,7 @@ public:
     /// Wednesday, 12 March 2025, 10:00 at UTC+8.
     static constexpr std::time_t kDefaultStart = 1'741'744'800;
 
-    explicit ManualClock(std::time_t start = kDefaultStart, int utcOffsetSeconds = 8 * 3600)
+    explicit ManualClock(std::time_t start = kDefaultStart, int utcOffsetSeconds = 8 * kSecondsPerHour)
         : seconds_(static_cast<double>(start)), utcOffset_(utcOffsetSeconds)
     {
     }

@@ -1,3 +1,4 @@
+#include "devserver/Rules.h"
 #include "pb/Envelope.h"
 #include "tests/support/ServerClient.h"
 
@@ -124,6 +125,34 @@ TEST(Social, TextsAreCountedInCharacters)
     EXPECT_NE(intro(eighty.substr(0, 51 * 3)), 0);
     EXPECT_EQ(intro("%s %n \xff"), 0);
     EXPECT_EQ(client.player()->intro, "%s %n \xff");
+}
+
+TEST(Social, ThePackagedMapCharactersHaveProfilesButTakeNoRequests)
+{
+    devserver::Server server;
+    ServerClient client(server);
+    client.enter("rookie");
+    const auto lookUp = [&](int id) {
+        return client.ask(fmt::format("req_otherplayer_info {{ otherplayer_playerid: {} }}", id));
+    };
+
+    const clientall juniper = lookUp(-3);
+    ASSERT_EQ(resultOf(juniper, clientall::MSG_REQ_OTHERPLAYER_INFO), 0);
+    const auto& info = juniper.ret_otherplayer_info().info();
+    EXPECT_EQ(std::tuple(info.playerid(), info.playerdname(), info.playersex(), info.playerlevel()),
+              std::tuple(-3, "Juniper", 0, 12));
+    EXPECT_EQ(info.playerintro(), "The berries by the river are nearly ripe.");
+    const auto& team = info.team_info().team_member();
+    ASSERT_EQ(team.size(), 3);
+    EXPECT_EQ(team[2].pos(), 2);
+    EXPECT_EQ(team[2].petinfo().pet_info().petid(), devserver::tables().getPetData("p028a")->id);
+    EXPECT_EQ(team[2].petinfo().pet_info().level(), 9);
+
+    // The first character stands for the player and is nobody; nor is an id that the file lacks.
+    for (const int nobody : {0, -99})
+        EXPECT_EQ(resultOf(lookUp(nobody), clientall::MSG_REQ_OTHERPLAYER_INFO), 1);
+    EXPECT_EQ(resultOf(client.ask("req_addfriend { friend_playerid: -3 }"), clientall::MSG_REQ_ADDFRIEND), 1);
+    EXPECT_TRUE(client.player()->social.friends.empty());
 }
 
 } // namespace

@@ -81,6 +81,15 @@ void unlogged(Driver&, const Command& command)
         throw Failure("the analytics log holds {}", command.rest(0));
 }
 
+void unsaid(Driver& driver, const Command& command)
+{
+    const auto& log = driver.log();
+    const auto said =
+        std::ranges::find_if(log, [&](const std::string& line) { return line.find(command.rest(0)) != line.npos; });
+    if (said != log.end())
+        throw Failure("the game has logged \"{}\"", *said);
+}
+
 void ended(Driver& driver, const Command&)
 {
     driver.waitFor([] { return engine::Engine::get().quitRequested() ? "" : "the application goes on"; });
@@ -96,6 +105,7 @@ const Verbs verbs{
     {"sound FILE", sound},
     {"analytics TEXT", analytics},
     {"unlogged TEXT", unlogged},
+    {"unsaid TEXT", unsaid},
     {"ended", ended},
 };
 

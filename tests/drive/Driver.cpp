@@ -41,6 +41,11 @@ const std::map<std::string_view, Verb>& Verbs::all()
 
 Driver::Driver(Options options) : options_(std::move(options)), host_(options_.size)
 {
+    engine::setLogSink([this](std::string_view line) {
+        log_.emplace_back(line);
+        if (options_.echoLog)
+            fmt::print(stderr, "{}\n", line);
+    });
     engine::audio().setObserver([this](const std::string& path) { sounds_.push_back(path); });
 }
 
@@ -48,6 +53,7 @@ Driver::~Driver()
 {
     engine::Engine::get().shutDown();
     engine::audio().setObserver({});
+    engine::setLogSink({});
 }
 
 void Driver::play(std::istream& script, const std::string& name)

@@ -29,6 +29,9 @@ public:
 
         /// Replaces the number of actions of every `roam`; 0 keeps the script's.
         long roamActions = 0;
+
+        /// Prints the game's log as it goes, besides keeping it.
+        bool echoLog = false;
     };
 
     /// How long, in game time, a verb waits for its condition unless the script says otherwise.
@@ -73,12 +76,16 @@ public:
     /// The sounds and tracks started since `sound` last found one, oldest first.
     std::vector<std::string>& sounds() { return sounds_; }
 
+    /// Every line that the game has logged, oldest first.
+    const std::vector<std::string>& log() const { return log_; }
+
 private:
     Options options_;
     Sandbox sandbox_;
     engine::OffscreenHost host_;
     std::vector<std::function<void()>> frameWork_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> log_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
 };
 

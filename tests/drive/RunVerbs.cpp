@@ -34,6 +34,29 @@ void repeat(Driver& driver, const Command& command)
         driver.run(command.rest(1));
 }
 
+// For a screen that needs one tap or several, such as a fight's results after a new pet or two.
+void repeatWhile(Driver& driver, const Command& command, bool shown)
+{
+    constexpr double kPause = 1;
+    constexpr double kLongest = 120;
+    for (double waited = 0; (screen::front(command.word(0)) != nullptr) == shown; waited += kPause) {
+        if (waited > kLongest)
+            throw Failure("{} is {}", command.word(0), shown ? "still shown" : "not shown");
+        driver.run(command.rest(1));
+        driver.sleep(kPause);
+    }
+}
+
+void whileShown(Driver& driver, const Command& command)
+{
+    repeatWhile(driver, command, true);
+}
+
+void untilShown(Driver& driver, const Command& command)
+{
+    repeatWhile(driver, command, false);
+}
+
 void include(Driver& driver, const Command& command)
 {
     std::ifstream script(std::filesystem::path(JOURNEY_FOLDER) / command.word(0));
@@ -62,6 +85,8 @@ const Verbs verbs{
     {"skip SECONDS", skip},
     {"background SECONDS", background},
     {"repeat TIMES COMMAND", repeat},
+    {"while NODE COMMAND", whileShown},
+    {"until NODE COMMAND", untilShown},
     {"include FILE", include},
     {"shot FILE", shot},
     {"tree", tree},

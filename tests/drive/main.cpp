@@ -1,5 +1,4 @@
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
@@ -77,12 +76,8 @@ bool listLayoutsIn(const std::string& listFile)
     return true;
 }
 
-int play(const drive::Driver::Options& options, const std::string& scriptFile, bool verbose)
+int play(const drive::Driver::Options& options, const std::string& scriptFile)
 {
-    static std::vector<std::string> log;
-    if (!verbose)
-        engine::setLogSink([](std::string_view line) { log.emplace_back(line); });
-
     drive::Driver driver(options);
     try {
         std::ifstream file(scriptFile);
@@ -95,7 +90,8 @@ int play(const drive::Driver::Options& options, const std::string& scriptFile, b
         return EXIT_SUCCESS;
     } catch (const drive::Failure& failure) {
         drive::screen::printTree(std::cerr);
-        printTail(log);
+        if (!options.echoLog)
+            printTail(driver.log());
         std::cerr << "FAILED " << failure.what() << '\n';
         return EXIT_FAILURE;
     }
@@ -109,7 +105,6 @@ int main(int argc, char** argv)
     std::string script;
     std::pair<int, int> size{720, 1280};
     bool noShots = false;
-    bool verbose = false;
     std::string layoutList;
 
     CLI::App app("Plays a script against the real game, with no display.");
@@ -125,7 +120,7 @@ int main(int argc, char** argv)
     app.add_option("--cut-at", options.cutAtRequest,
                    "Cut the line instead of answering that request, and check the recovery");
     app.add_option("--roam-actions", options.roamActions, "Play that many actions in each roam");
-    app.add_flag("--verbose", verbose, "Print the game's log");
+    app.add_flag("--verbose", options.echoLog, "Print the game's log");
     app.add_option("--layouts", layoutList, "Append the path of each layout and skeleton read to this file")
         ->type_name("FILE");
     app.footer(verbList());
@@ -138,8 +133,7 @@ int main(int argc, char** argv)
         std::cerr << layoutList << " cannot be written\n";
         return EXIT_FAILURE;
     }
-    const int result = play(options, script, verbose);
-    engine::setLogSink({});
+    const int result = play(options, script);
     engine::files::setReadObserver({});
     return result;
 }

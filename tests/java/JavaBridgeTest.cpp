@@ -45,6 +45,10 @@ TEST(JavaBridge, CallsArriveOnceJavaHasLoadedTheLibrary)
     EXPECT_TRUE(fix.empty());
     stepFrames(1);
     EXPECT_THAT(fix, testing::ElementsAre(48.8566, 2.3522));
+
+    // A fix reported on the main thread is applied before the call returns.
+    env->CallStaticVoidMethod(map, env->GetStaticMethodID(map, "answerHere", "(DD)V"), 31.25, 121.5);
+    EXPECT_THAT(fix, testing::ElementsAre(31.25, 121.5));
 }
 
 TEST(JavaBridge, AMissingMethodShowsAMessageAndHasNoResult)

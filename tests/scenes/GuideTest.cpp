@@ -1,4 +1,5 @@
 #include "app/GameApplication.h"
+#include "engine/host/Host.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Text.h"
 #include "model/GameUser.h"
@@ -101,6 +102,31 @@ TEST_F(GuideTest, ANewPlayerMeetsTheFirstGuideWhichOnlyATapInItsHoleMovesOn)
     EXPECT_EQ(reports(1), (std::vector<std::pair<int, int>>{{10, 0}}));
 }
 
+TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
+{
+    engine::OffscreenHost host(engine::visibleSize());
+    enterAt(1);
+    tapAt({360, 300});
+    stepSeconds(0.7);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    guide()->childByTag(NewerGuide::kHandTag)->setVisible(false);
+    const engine::Image guided = host.capture();
+    guide()->childByTag(NewerGuide::kClipTag)->setVisible(false);
+    const engine::Image plain = host.capture();
+
+    // Rows of the picture run downwards.
+    const auto pixel = [](const engine::Image& image, engine::Vec2 point) {
+        return image.at(int(point.x), image.height - 1 - int(point.y));
+    };
+    const engine::Vec2 inside = guide()->hole().center();
+    const engine::Vec2 outside{600, 980};
+    const float kept = 1 - NewerGuide::kCoverAlpha / 255;
+    for (const auto channel : {&engine::Color::r, &engine::Color::g, &engine::Color::b}) {
+        EXPECT_EQ(pixel(guided, inside).*channel, pixel(plain, inside).*channel);
+        EXPECT_NEAR(pixel(guided, outside).*channel, pixel(plain, outside).*channel * kept, 2);
+    }
+}
+
 TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)
 {
     enterAt(2, {{10, GameUser::kGuideFinished}, {20, GameUser::kGuideFinished}, {21, 0}});
@@ -110,6 +136,46 @@ TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)
     EXPECT_NE(line().find("Glimlamb"), std::string::npos);
     EXPECT_FALSE(MainScene::check_guide(21));
     // A resumed guide is not reported again until it ends.
+}
+
+TEST_F(GuideTest, EntryResumesOnlyTheUnfinishedGuideOfThePlayersLevel)
+{
+    constexpr int kDone = GameUser::kGuideFinished;
+    struct Case {
+        int level;
+        std::map<int, int> steps;
+        int guide;
+        int step;
+    };
+    const Case cases[] = {
+        {1, {{10, 0}}, 10, 0},
+        {2, {{10, kDone}, {20, 0}}, 20, 0},
+        {2, {{20, kDone}, {21, 0}}, 21, 2},
+        {2, {{20, kDone}, {21, 7}}, 21, 2},
+        {2, {{20, kDone}, {21, 8}}, 21, 8},
+        {2, {{20, kDone}, {21, kDone}}, 0, 0},
+        {2, {{20, kDone}}, 0, 0},
+        {3, {{30, 0}, {31, 0}}, 30, 0},
+        {3, {{30, kDone}, {31, 0}}, 31, 0},
+        {3, {{30, kDone}, {31, kDone}, {32, 0}}, 32, 0},
+        {4, {{40, 0}}, 40, 0},
+        {5, {{50, 0}}, 50, 0},
+        {6, {{60, 0}}, 0, 0},
+        {11, {{200, 3}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", guide " << c.guide);
+        runEmptyScene();
+        stepFrames(1);
+        enterAt(c.level, c.steps);
+        EXPECT_EQ(guide() ? guide()->guide() : 0, c.guide);
+        EXPECT_EQ(guide() ? guide()->currentStep() : 0, c.step);
+        EXPECT_EQ(user().guide_running, c.guide != 0);
+        // A guide once started never starts afresh.
+        for (const auto& [id, step] : c.steps)
+            EXPECT_FALSE(id != c.guide && MainScene::check_guide(id)) << id;
+        EXPECT_EQ(guide() ? guide()->guide() : 0, c.guide);
+    }
 }
 
 TEST_F(GuideTest, AGuideWhoseWidgetNeverComesGivesUpAndFreesTheScreen)

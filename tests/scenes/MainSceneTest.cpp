@@ -91,6 +91,30 @@ TEST_F(MainSceneTest, GoingBackUncoversEachViewAndEndsOnTheHomePage)
     EXPECT_EQ(scene().viewList.at(0).get(), home);
 }
 
+TEST_F(MainSceneTest, GoingBackFromTheShopChoosesTheSideButtonOfTheViewBelow)
+{
+    user().self_player->level = 7;
+    Navigator{scene(), {}}.alone(engine::create<BlankView>());
+    scene().sideMenu()->MenuSetBright(MainMenu::kPets);
+    scene().viewJumpByName("_jump_shop");
+    ASSERT_EQ(scene().viewList.size(), 2u);
+    EXPECT_EQ(scene().sideMenu()->chosenEntry(), -1);
+    EXPECT_FALSE(isChosen("menu_farm"));
+
+    scene().viewJumpByName("_jump_watch");
+    EXPECT_TRUE(isChosen("menu_pet"));
+    scene().viewMenuByName("menu_back");
+    EXPECT_EQ(scene().sideMenu()->chosenEntry(), -1);
+    scene().viewMenuByName("menu_back");
+    EXPECT_TRUE(isChosen("menu_pet"));
+    EXPECT_FALSE(isChosen("menu_farm"));
+
+    // As a button's name, the link switches both bars off.
+    scene().viewMenuByName("_jump_shop");
+    EXPECT_EQ(scene().viewList.size(), 2u);
+    EXPECT_FALSE(scene().statusBar()->takesTouches());
+}
+
 TEST_F(MainSceneTest, ARefusedArenaLeavesTheGuideAndTheBarsAsTheyWere)
 {
     Navigator{scene(), {}}.shop(engine::create<BlankView>());

@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 #include "engine/base/Clock.h"
 #include "pb/client.pb.h"
+#include "scenes/rewards/EventView.h"
 #include "scenes/social/MailView.h"
 #include "scenes/social/UserLevelup.h"
 #include "ui/GameView.h"
@@ -22,6 +23,28 @@ std::time_t localTime(int year, int month, int day, int hour)
     date.tm_mday = day;
     date.tm_hour = hour;
     return engine::wallClock().fromLocalTime(date);
+}
+
+// A header that runs out asks for the events once; when it asked in its last second, once more after the end,
+// since that answer may still hold the old period. Never a third time.
+TEST(Events, AnExpiredPeriodIsAskedAboutOnceOrOnceMoreAfterItsEnd)
+{
+    struct Case {
+        std::vector<bool> passed;
+        std::vector<bool> asks;
+    };
+    const Case cases[] = {
+        {{true, true, true}, {true, false, false}},
+        {{false, false, true, true}, {true, false, true, false}},
+        {{false, false, false}, {true, false, false}},
+    };
+    for (const Case& each : cases) {
+        EventView::Expiry expiry;
+        std::vector<bool> asks;
+        for (const bool passed : each.passed)
+            asks.push_back(expiry.ask(passed));
+        EXPECT_EQ(asks, each.asks);
+    }
 }
 
 TEST(Mail, DaysLeftCountLocalCalendarDays)

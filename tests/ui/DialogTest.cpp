@@ -2,6 +2,7 @@
 #include "tests/ui/ScreenTest.h"
 #include "ui/MsgLinkView.h"
 #include "ui/dialogs/DiamondTip.h"
+#include "ui/dialogs/NoticeDlg.h"
 #include "ui/dialogs/OptionDlg.h"
 #include "ui/dialogs/RewardDlg.h"
 #include "ui/dialogs/TipDlg.h"
@@ -103,6 +104,27 @@ TEST_F(DialogTest, TheNetworkTipOutlivesTheSceneThatIsBeingLeft)
     EXPECT_TRUE(anyOpen());
     stepSeconds(2.1);
     EXPECT_EQ(closings, 1);
+}
+
+/// The z order of the first dialog of that class on the scene, or -1.
+template <class Dialog>
+int zOrderOf(const Node& scene)
+{
+    for (Node* child : scene.children())
+        if (dynamic_cast<Dialog*>(child))
+            return child->zOrder();
+    return -1;
+}
+
+TEST_F(DialogTest, NoNoticeOrPromptHidesTheNetworkTip)
+{
+    GameUser::getInstance()->announce_text = "News";
+    ASSERT_TRUE(NoticeDlg::show());
+    TipDlg::show(TipDlg::kNetwork);
+    prompt::fading("tips_92");
+    stepFrames(1);
+    EXPECT_GT(zOrderOf<TipDlg>(*scene), zOrderOf<NoticeDlg>(*scene));
+    EXPECT_GT(zOrderOf<TipDlg>(*scene), zOrderOf<NoButtonPrompt>(*scene));
 }
 
 TEST_F(DialogTest, EveryDiamondTipShowsItsPriceAndConfirms)

@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -102,8 +103,11 @@ int StageTables::getLevelSize(int chapter, bool elite) const
 bool StageTables::isLastLevel(int levelId, bool elite) const
 {
     const std::vector<Level>& levels = slots(false, elite);
-    auto slot = std::ranges::find(levels, levelId, &Level::ID);
-    return slot != levels.end() && (++slot == levels.end() || slot->ID < 0);
+    const auto slot = std::ranges::find(levels, levelId, &Level::ID);
+    if (slot == levels.end())
+        return false;
+    const auto next = std::next(slot);
+    return next == levels.end() || next->ID < 0;
 }
 
 const Level* StageTables::getMapLevelData(int mapRaidId) const

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array kPictureFolders{"xingge/", "Face/", "Body/", "texie/"};
 
 // Empty when the pack has no such picture.
-std::string existing(std::string picture)
+std::string existing(const std::string& picture)
 {
     return engine::pictures::exists(picture) ? picture : std::string();
 }
@@ -82,8 +82,7 @@ std::string UserPet::getPicName(int kind, const PetPtr& pet, const std::string& 
         return {};
 
     const std::string modelName = plainModelName(pet && pet->catalogue ? pet->catalogue->pid : pid);
-    const std::string picture =
-        kind == kCharacter ? characterPicture(pet ? pet->chara : 0) : modelPicture(kind, modelName);
+    std::string picture = kind == kCharacter ? characterPicture(pet ? pet->chara : 0) : modelPicture(kind, modelName);
     if (!picture.empty())
         return picture;
     // The stand-in is named even when it is missing too, so that drawing it reports the gap.

@@ -19,7 +19,7 @@ namespace {
 constexpr int kRankingLength = 20;
 constexpr int kClosed = 3;
 /// The window's first morning, thirteen days before its last.
-constexpr std::time_t kWindowDays = 13 * 24 * 3600;
+constexpr std::time_t kWindowDays = 13 * std::time_t{engine::kSecondsPerDay};
 
 void push(GameView* view)
 {
@@ -113,7 +113,7 @@ void ArenaView::update(float)
 
 void ArenaView::menuAfterTouch(Button* button)
 {
-    const std::string name = button->name();
+    const std::string& name = button->name();
     if (name.find("butten_petlist") != name.npos || name == "formation_butten") {
         push(TeamView::create());
     } else if (name == "butten_shengwangshop") {

@@ -68,7 +68,6 @@ public:
 
 private:
     void upgrade();
-    void afterUpgrade(const clientpackage::clientall& reply);
     void playBoostAni();
     void aniPlayCB();
 

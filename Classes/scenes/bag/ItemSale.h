@@ -17,8 +17,6 @@ public:
     bool init() override;
     void menuAfterTouch(Button* button) override;
 
-    int saleCount() const { return count_; }
-
 private:
     void showCount();
     void sell();

@@ -22,8 +22,6 @@ public:
     /// Shows a page and its panel, and greys its tab.
     void changeType(int page);
 
-    int currentPage() const { return page_; }
-
 private:
     void build();
     void showGrid(ScrollArea* scroll);

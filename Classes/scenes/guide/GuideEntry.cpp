@@ -1,6 +1,10 @@
+#include "net/GameMsg.h"
 #include "scenes/guide/GuideTable.h"
 #include "scenes/guide/NewerGuide.h"
+#include "scenes/pets/EggOpen.h"
 #include "ui/Screen.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +13,22 @@ constexpr int kLastResumable = GameUser::kGuideFinished - 1;
 constexpr int kTeamGuide = 21;
 constexpr int kTeamGuideTalk = 2;
 constexpr int kTeamGuideFight = 8;
+
+// These guides end at the button that sends their request; the next one starts when the result has been shown.
+constexpr std::pair<int, int> kChains[] = {{20, 21}, {30, 31}, {31, 32}};
+
+// The guide that the last finished one of a chain leads to, until it starts or can no longer start.
+int awaitedGuide = 0;
+
+// The result of a chained guide's request comes in a dialog or a presentation, which starts the next guide.
+bool showsResult(const engine::Node& scene)
+{
+    const auto isResult = [](const engine::Node* node) {
+        return dynamic_cast<const GameDlg*>(node) || dynamic_cast<const EggOpen*>(node);
+    };
+    return std::ranges::any_of(scene.children(), isResult) ||
+           (scene.parent() && std::ranges::any_of(scene.parent()->children(), isResult));
+}
 
 bool startedUnfinished(const GameUser& user, int guideId)
 {
@@ -55,12 +75,35 @@ bool MainScene::continue_guide()
     }
 }
 
+void NewerGuide::awaitFollowingGuide(int finishedGuide)
+{
+    const GameUser* user = GameUser::current();
+    for (const auto& [before, next] : kChains)
+        if (before == finishedGuide && user && user->check_gs_step(next) < 0)
+            awaitedGuide = next;
+}
+
+bool NewerGuide::holdsPushes(const engine::Node& scene)
+{
+    const GameUser* user = GameUser::current();
+    if (!user)
+        return false;
+    if (user->guide_running)
+        return true;
+    if (awaitedGuide == 0)
+        return false;
+    if (user->check_gs_step(awaitedGuide) < 0 && (!GameMsg::getInstance()->isIdle() || showsResult(scene)))
+        return true;
+    awaitedGuide = 0;
+    return false;
+}
+
 bool NewerGuide::startFollowingGuide()
 {
     const GameUser* user = GameUser::current();
     if (!user)
         return false;
-    for (const auto& [before, next] : {std::pair{20, 21}, {30, 31}, {31, 32}}) {
+    for (const auto& [before, next] : kChains) {
         if (user->check_gs_step(next) < 0 && user->check_gs_step(before) == GameUser::kGuideFinished)
             return MainScene::check_guide(next);
     }

@@ -40,7 +40,8 @@ GuideStep forgetting(GuideStep step, MainScene::Anchor& anchor)
     return step;
 }
 
-constexpr float kFightButtonScale = 0.7f;
+// The adventure button draws to the edges of its box, so a smaller hole would cut through its caption.
+constexpr float kFightButtonScale = 1;
 
 const std::map<int, std::vector<GuideStep>>& table()
 {

@@ -3,6 +3,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "net/GameMsg.h"
 #include "platform/Analytics.h"
@@ -16,8 +17,7 @@ constexpr int kCoverZ = -999;
 constexpr int kHandZ = 20;
 constexpr float kHandFlipShare = 0.7f;
 constexpr float kStencilAlpha = 0.03f;
-// Above the stencil's threshold, so that the whole box of the widget opens.
-constexpr int kHoleAlpha = 16;
+constexpr const char* kHolePicture = "newerguide/hole.png";
 // Pictures 1 to 4 explain the tutorial fight, whose every page is counted.
 constexpr int kLastCountedPicture = 4;
 constexpr const char* kTipEvent = "newplayertip";
@@ -92,7 +92,7 @@ void NewerGuide::onEnter()
 {
     if (std::exchange(entered_, true))
         return GameView::onEnter();
-    Node::onEnter();
+    Node::onEnter(); // NOLINT(bugprone-parent-virtual-call): the view's part hooks buttons that the first step builds
     scheduleUpdate();
 
     stencil = engine::Node::create();
@@ -164,8 +164,10 @@ void NewerGuide::do_next_step(bool advance)
         anchorWaited_ = 0;
     }
     const auto& steps = guideSteps(guideId);
-    if (step < 0 || std::size_t(step) >= steps.size())
+    if (step < 0 || std::size_t(step) >= steps.size()) {
+        awaitFollowingGuide(guideId);
         return doexit();
+    }
     runStep(steps[std::size_t(step)]);
 }
 
@@ -227,9 +229,10 @@ void NewerGuide::show_clip(const GuideStep& entry)
     clone->setPosition(holeCentre);
     stencil->addChild(clone);
     holeRect = {{holeCentre.x - scaled.width / 2, holeCentre.y - scaled.height / 2}, scaled};
-    // A hole around a widget that draws little of itself still opens its whole box, faintly.
-    auto* frame = engine::ColorLayer::create(engine::kBlack.withAlpha(kHoleAlpha), scaled);
-    frame->setPosition(holeRect.origin);
+    // A hole around a widget that draws little of itself still opens its whole box, with rounded corners.
+    auto* frame = engine::NineSlice::create(kHolePicture, scaled);
+    frame->setAnchor({0.5f, 0.5f});
+    frame->setPosition(holeCentre);
     stencil->addChild(frame);
 
     GameUser::getInstance()->guide_wait = GameUser::kGuidePointing;

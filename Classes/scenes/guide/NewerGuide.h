@@ -32,6 +32,11 @@ public:
     /// started. True when one starts.
     static bool startFollowingGuide();
 
+    /// Queued pushes wait while a guide runs, and after a guide whose next one starts when the presentation of its
+    /// result is over (the draw's, the upgrades'), until that next one starts, or until nothing on the scene may
+    /// start it any more. No dialog then covers a guide in the middle of its chain.
+    static bool holdsPushes(const engine::Node& scene);
+
     /// The running guide, or null.
     static NewerGuide* running();
 
@@ -62,6 +67,8 @@ private:
     void show_clip(const GuideStep& entry);
     bool inHole(engine::Vec2 point) const;
     static void report(int guideId, int step);
+    /// After a chained guide has gone through all its steps, the pushes wait for the next one.
+    static void awaitFollowingGuide(int finishedGuide);
 
     engine::Ptr<engine::Node> hand;
     engine::InputListener* guideListener = nullptr;

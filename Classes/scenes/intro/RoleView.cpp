@@ -73,13 +73,15 @@ bool RoleView::init()
 
     loadDimmed("make/roleView.ExportJson");
     addNameBox();
+    boyButton = widgetAt(rootWidget, "player_seting_bg/sex_bg/boy_butten");
+    girlButton = widgetAt(rootWidget, "player_seting_bg/sex_bg/girl_butten");
     showSex(kBoy);
     onButton("X_butten", &RoleView::close);
     onButton("chuangjian_butten", &RoleView::submit);
     onButton("free_butten", &RoleView::suggestName);
     onButton("boy_butten", &RoleView::chooseSex, kBoy);
     onButton("girl_butten", &RoleView::chooseSex, kGirl);
-    return nameBox != nullptr;
+    return nameBox && boyButton && girlButton;
 }
 
 void RoleView::addNameBox()
@@ -96,8 +98,8 @@ void RoleView::addNameBox()
 void RoleView::showSex(Sex chosen)
 {
     sex = chosen;
-    fill::usable(rootWidget, "sex_bg/boy_butten", sex != kBoy);
-    fill::usable(rootWidget, "sex_bg/girl_butten", sex != kGirl);
+    fill::usable(boyButton, "", sex != kBoy);
+    fill::usable(girlButton, "", sex != kGirl);
 }
 
 void RoleView::chooseSex(Sex chosen)

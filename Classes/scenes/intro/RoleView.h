@@ -31,5 +31,7 @@ private:
     std::vector<std::string> firstNames;
     std::vector<std::string> secondNames;
     TextEntry* nameBox = nullptr;
+    Widget* boyButton = nullptr;
+    Widget* girlButton = nullptr;
     Sex sex = kBoy;
 };

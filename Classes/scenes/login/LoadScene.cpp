@@ -40,6 +40,7 @@ constexpr Preload kPreloads[] = {
     {12, GameSys::getAniResDir, "effect/petAtk02.plist"},
     {12, GameSys::getAniResDir, "effect/petAtk03.plist"},
     {13, GameSys::getImageResDir, "openEggView.plist"},
+    {14, GameSys::getImageResDir, "NewPlayerView.plist"},
     {15, GameSys::getImageResDir, "Chat_Friend.plist"},
     {7, GameSys::getImageResDir, "MapView.plist"},
     {8, GameSys::getImageResDir, "MapPlayer.plist"},

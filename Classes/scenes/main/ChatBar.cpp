@@ -25,7 +25,8 @@ bool ChatBar::showAnnouncement()
     if (!loadView("chat/talk_gonggao.ExportJson"))
         return false;
     fill::text(rootWidget, "gonggao_bg/player_name", "gonggao");
-    fill::holder(rootWidget, "gonggao_bg/player_face", loadControls("chat/player_face_view.ExportJson"));
+    faceView = loadControls("chat/player_face_view.ExportJson");
+    fill::holder(rootWidget, "gonggao_bg/player_face", faceView);
     fill::text(rootWidget, "gonggao_bg/text", chat->text);
     return true;
 }

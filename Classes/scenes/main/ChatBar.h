@@ -23,6 +23,8 @@ private:
     void playerinfo();
 
     ChatPtr chat;
+    /// The face of the system's lines.
+    Widget* faceView = nullptr;
 };
 
 /// The lines of a channel or of a private chat inside a scroll view, the newest at the bottom.

@@ -6,6 +6,7 @@
 #include "ui/Screen.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -56,8 +57,9 @@ bool MainChat::init()
 
 bool MainChat::findWidgets()
 {
-    for (std::size_t index = 0; index < channelButtons.size(); ++index)
-        channelButtons[index] = widgetAt<Button>(rootWidget, kChannelButtons[index]);
+    static_assert(std::size(kChannelButtons) == std::tuple_size_v<decltype(channelButtons)>);
+    std::ranges::transform(kChannelButtons, channelButtons.begin(),
+                           [this](const char* name) { return widgetAt<Button>(rootWidget, name); });
     closeButton = widgetAt<Button>(rootWidget, "liaotian_butten_down");
     inputField = widgetAt<TextEntry>(rootWidget, "liaotian_bar/text_info");
     scroll_ = widgetAt<ScrollArea>(rootWidget, "ScrollView_12");

@@ -119,9 +119,14 @@ void MainMenu::menuAfterTouch(Button* button)
 {
     if (button && button->name() == "menu_back")
         return;
-    for (Button* entry : menuButtons)
-        if (entry)
+    chosen_ = -1;
+    for (int index = 0; index < kEntryCount; ++index) {
+        if (Button* entry = menuButtons[index]) {
             entry->setBright(entry != button);
+            if (entry == button)
+                chosen_ = index;
+        }
+    }
 }
 
 void MainMenu::follow(GameUser& user, float dt)
@@ -146,10 +151,17 @@ void MainMenu::recountTips(GameUser& user, float dt)
         seen = std::min(seen, 0);
     }
 
-    if (user.getopen_evolution_timeer() && (evolveCountdown -= dt) < 0) {
-        evolveCountdown = kEvolveRecount;
-        user.countTips(GameUser::kTipPets);
-    } else if ((gatherCountdown -= dt) <= 0) {
+    // A frame that recounts the pets leaves the gathering's countdown as it is.
+    if (user.getopen_evolution_timeer()) {
+        evolveCountdown -= dt;
+        if (evolveCountdown < 0) {
+            evolveCountdown = kEvolveRecount;
+            user.countTips(GameUser::kTipPets);
+            return;
+        }
+    }
+    gatherCountdown -= dt;
+    if (gatherCountdown <= 0) {
         gatherCountdown = kGatherRecount;
         user.countTips(GameUser::kTipGather);
     }

@@ -20,6 +20,8 @@ public:
     void MenuSetBright(int chosen);
     /// Shows the tapped button as the chosen one; null chooses none.
     void menuAfterTouch(Button* button) override;
+    /// The button shown as the chosen one, or -1 for none.
+    int chosenEntry() const { return chosen_; }
 
 private:
     void addButtons(ScrollArea& scroll);
@@ -31,4 +33,5 @@ private:
     std::array<Button*, kEntryCount> menuButtons{};
     float evolveCountdown = 0;
     float gatherCountdown = 0;
+    int chosen_ = -1;
 };

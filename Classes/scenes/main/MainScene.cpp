@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "map/GameMap.h"
 #include "map/MapManager.h"
+#include "scenes/guide/NewerGuide.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainBottom.h"
 #include "scenes/main/MainMenu.h"
@@ -99,8 +100,11 @@ void MainScene::pushView(GameView* view, int tag)
     view->setDetail(viewHeight, viewOrigin);
     addChild(view, kViewZ, tag);
     view->refresh();
-    if (!viewList.empty())
+    if (!viewList.empty()) {
         viewList.back()->setVisible(false);
+        coveredChoices_.resize(viewList.size());
+        coveredChoices_.back() = menu_->chosenEntry();
+    }
     viewList.emplace_back(view);
 }
 
@@ -114,6 +118,9 @@ void MainScene::popView()
         top->removeFromParent();
         viewList.back()->setVisible(true);
         viewList.back()->refresh();
+        // The side menu chooses again what it chose before the view that is gone covered this one.
+        coveredChoices_.resize(viewList.size());
+        menu_->MenuSetBright(coveredChoices_.back());
     } else if (leadsBackToMap(*top)) {
         viewMenuByName("menu_map");
     } else if (const std::string name = top->rootWidget ? top->rootWidget->name() : ""; name != kHomeLayout) {
@@ -130,6 +137,7 @@ void MainScene::popToRootView()
 {
     for (GameView* view : std::exchange(viewList, {}))
         view->removeFromParent();
+    coveredChoices_.clear();
 }
 
 Widget* MainScene::getViewList(unsigned n) const
@@ -164,7 +172,7 @@ void MainScene::showNextPush()
         const auto isDialog = [](Node* node) { return dynamic_cast<GameDlg*>(node) != nullptr; };
         return std::ranges::count_if(children(), isDialog) + std::ranges::count_if(parent()->children(), isDialog);
     };
-    while (!show_push_info) {
+    while (!show_push_info && !NewerGuide::holdsPushes(*this)) {
         const std::optional<UserPushInfo> push = GameUser::getInstance()->takePush();
         if (!push)
             return;

@@ -47,7 +47,6 @@ public:
 
     MainTop* statusBar() const { return top_; }
     MainMenu* sideMenu() const { return menu_; }
-    MainBottom* bottomBar() const { return bottom_; }
 
     bool init() override;
     void onEnter() override;
@@ -82,6 +81,8 @@ public:
 private:
     void showNextPush();
 
+    /// For each view of the stack, the side button that was chosen when a view covered it.
+    std::vector<int> coveredChoices_;
     MainTop* top_ = nullptr;
     MainMenu* menu_ = nullptr;
     MainBottom* bottom_ = nullptr;

@@ -9,8 +9,18 @@ bool MainTop::init()
     if (!rootWidget)
         return false;
     rootWidget->setPosition({0, engine::visibleSize().height - rootWidget->size().height});
-    clockMark = widgetAt(rootWidget, "top_image/top_button_clock/Image_27");
-    mailMark = widgetAt(rootWidget, "top_image/top_button_mail/Image_34");
+    Widget* bar = widgetAt(rootWidget, "top_image");
+    diamondLabel = widgetAt(bar, "top_numbe_diamond");
+    goldLabel = widgetAt(bar, "top_numbe_gold");
+    levelLabel = widgetAt(bar, "top_lv");
+    staminaMaxLabel = widgetAt(bar, "physical_nemberright");
+    staminaLabel = widgetAt(bar, "physical_nemberleft");
+    expLabel = widgetAt(bar, "exp_nember");
+    expBar = widgetAt(bar, "top_loading_exp");
+    clockMark = widgetAt(bar, "top_button_clock/Image_27");
+    mailMark = widgetAt(bar, "top_button_mail/Image_34");
+    if (!diamondLabel || !goldLabel || !levelLabel || !staminaMaxLabel || !staminaLabel || !expLabel || !expBar)
+        return false;
 
     if (const PlayerPtr self = GameUser::getInstance()->self_player) {
         showIcon();
@@ -29,10 +39,10 @@ void MainTop::follow(GameUser& user, float)
 {
     if (!user.self_player)
         return;
-    showAmount("top_numbe_gold", gold_, user.money);
-    showAmount("top_numbe_diamond", diamonds_, user.diamond);
-    showAmount("physical_nemberleft", stamina_, user.live_point);
-    showAmount("physical_nemberright", staminaMax_, user.live_point_max);
+    showAmount(goldLabel, gold_, user.money);
+    showAmount(diamondLabel, diamonds_, user.diamond);
+    showAmount(staminaLabel, stamina_, user.live_point);
+    showAmount(staminaMaxLabel, staminaMax_, user.live_point_max);
     showProgress(user.self_player->level, user.player_exp);
     if (std::exchange(icon_, user.self_player->icon) != user.self_player->icon)
         showIcon();
@@ -40,10 +50,10 @@ void MainTop::follow(GameUser& user, float)
     fill::redDot(clockMark, "", user.can_sign_today);
 }
 
-void MainTop::showAmount(const char* label, Shown& shown, int amount)
+void MainTop::showAmount(Widget* label, Shown& shown, int amount)
 {
     if (std::exchange(shown, amount) != amount)
-        fill::number(rootWidget, label, amount);
+        fill::number(label, "", amount);
 }
 
 // A new level shows as "6", and as "06" from the next change of experience on.
@@ -51,12 +61,12 @@ void MainTop::showProgress(int level, int exp)
 {
     if (std::exchange(exp_, exp) != exp || level_ != level) {
         const long long needed = GameData::getInstance()->getPlayerExp(level);
-        fill::ratio(rootWidget, "exp_nember", exp, needed);
+        fill::ratio(expLabel, "", exp, needed);
         const long long percent = needed > 0 ? exp * 100LL / needed : 0;
-        fill::bar(rootWidget, "top_loading_exp", static_cast<double>(percent));
-        fill::text(rootWidget, "top_lv", fmt::format("{:02}", level));
+        fill::bar(expBar, "", static_cast<double>(percent));
+        fill::text(levelLabel, "", fmt::format("{:02}", level));
     }
-    showAmount("top_lv", level_, level);
+    showAmount(levelLabel, level_, level);
 }
 
 void MainTop::showIcon()

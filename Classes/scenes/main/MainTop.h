@@ -16,10 +16,18 @@ private:
     using Shown = std::optional<int>;
 
     void follow(GameUser& user, float dt) override;
-    void showAmount(const char* label, Shown& shown, int amount);
+    static void showAmount(Widget* label, Shown& shown, int amount);
     void showProgress(int level, int exp);
     void showIcon();
 
+    // The labels of the layout's "top_image".
+    Widget* diamondLabel = nullptr;
+    Widget* goldLabel = nullptr;
+    Widget* levelLabel = nullptr;
+    Widget* staminaMaxLabel = nullptr;
+    Widget* staminaLabel = nullptr;
+    Widget* expLabel = nullptr;
+    Widget* expBar = nullptr;
     Widget* clockMark = nullptr;
     Widget* mailMark = nullptr;
     Shown gold_, diamonds_, stamina_, staminaMax_, exp_, level_, icon_;

@@ -33,12 +33,22 @@ struct Highlight {
     MainMenu::Entry button;
 };
 
+// The shop is no feature of the side menu: as from the status bar, it leaves every side button unchosen, and going
+// back from it chooses again the button of the view below.
+constexpr MainMenu::Entry kNoEntry = MainMenu::kEntryCount;
+
 constexpr Highlight kHighlights[] = {
-    {"_jump_map", MainMenu::kMap},          {"_jump_watch", MainMenu::kPets},
-    {"_jump_evolutton", MainMenu::kPets},   {"_jump_boost", MainMenu::kPets},
-    {"_jump_feed", MainMenu::kPets},        {"_jump_quality", MainMenu::kPets},
-    {"_jump_jjc", MainMenu::kArena},        {"_jump_lottery", MainMenu::kEggs},
-    {"_jump_hecheng", MainMenu::kCompound}, {"_jump_friendsendgif", MainMenu::kFriends},
+    {"_jump_shop", kNoEntry},
+    {"_jump_map", MainMenu::kMap},
+    {"_jump_watch", MainMenu::kPets},
+    {"_jump_evolutton", MainMenu::kPets},
+    {"_jump_boost", MainMenu::kPets},
+    {"_jump_feed", MainMenu::kPets},
+    {"_jump_quality", MainMenu::kPets},
+    {"_jump_jjc", MainMenu::kArena},
+    {"_jump_lottery", MainMenu::kEggs},
+    {"_jump_hecheng", MainMenu::kCompound},
+    {"_jump_friendsendgif", MainMenu::kFriends},
 };
 
 /// Tells the player when the level is too low.

@@ -78,6 +78,7 @@ constexpr Route kButtons[] = {
     {"jjc_butten", [](Go) { ArenaView::open(); }},
     {"top_button_cash", [](Go go) { go.shop(NewShopView::create()); }},
     {"top_diamond_up", [](Go go) { go.shop(NewShopView::create()); }},
+    {"_jump_shop", [](Go go) { go.shop(NewShopView::create()); }},
     {"menu_hecheng", [](Go go) { go.alone(CompoundArticleView::create()); }},
     {"menu_package", [](Go go) { go.alone(PackageView::create()); }},
 };

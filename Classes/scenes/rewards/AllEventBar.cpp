@@ -90,19 +90,19 @@ void AllEventBar::update(float dt)
 {
     timeLeft_ -= dt;
     showTimeLeft();
-    if (timeLeft_ < 1) {
+    if (timeLeft_ < 1)
         EventView::need_refresh = true;
+    if (timeLeft_ < -kPassedSeconds)
         unscheduleUpdate();
-    }
 }
 
 void AllEventBar::showTimeLeft()
 {
     const auto seconds = static_cast<long long>(std::max(timeLeft_, 0.0));
-    fill::number(rootWidget, "tian_time", seconds / 86400);
-    fill::number(rootWidget, "xiaoshi_time", seconds / 3600 % 24);
-    fill::number(rootWidget, "fen_time", seconds / 60 % 60);
-    fill::number(rootWidget, "miao_time", seconds % 60);
+    fill::number(rootWidget, "tian_time", seconds / engine::kSecondsPerDay);
+    fill::number(rootWidget, "xiaoshi_time", seconds % engine::kSecondsPerDay / engine::kSecondsPerHour);
+    fill::number(rootWidget, "fen_time", seconds % engine::kSecondsPerHour / engine::kSecondsPerMinute);
+    fill::number(rootWidget, "miao_time", seconds % engine::kSecondsPerMinute);
 }
 
 void AllEventBar::showGoal(const Reward& row, int target, std::string_view targetName, std::string_view missingName)

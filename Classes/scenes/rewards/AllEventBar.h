@@ -14,6 +14,9 @@ class AllEventBar : public LayoutWidget {
 public:
     using List = ItemList<AllEventBar, EventPtr>;
 
+    /// A header keeps asking for a refresh from its last second until this long after its end.
+    static constexpr int kPassedSeconds = 1;
+
     /// The bar of the copy's kind; an empty one for an unknown kind.
     static AllEventBar* create(const EventPtr& event, List* list);
     AllEventBar(EventPtr event, List* list) : event_(std::move(event)), list_(list) {}

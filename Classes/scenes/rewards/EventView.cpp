@@ -4,6 +4,8 @@
 #include "scenes/rewards/EventKinds.h"
 #include "ui/Screen.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kMenuTag = 6;
@@ -64,7 +66,7 @@ bool EventView::init()
     return true;
 }
 
-void EventView::askForInfo(WeakPtr<EventView> view)
+void EventView::askForInfo(const WeakPtr<EventView>& view)
 {
     clientall request;
     request.mutable_req_onlineevent_info();
@@ -78,11 +80,13 @@ void EventView::refresh()
 {
     GameUser::getInstance()->getEventList(itemList, tab_);
     bars_->showIn(scroll_);
+    // What the bars just replaced asked for is answered by now.
+    need_refresh = false;
     fill::visible(rootWidget, "empty_note", itemList.empty());
 
     // A period with only its last second left is the one that has just been asked about.
     if (!itemList.empty() && itemList.front()->block().end_time > engine::wallClock().now() + 1)
-        expiryAsked_[tab_] = false;
+        expiries_[tab_] = {};
 }
 
 void EventView::menuAfterTouch(Button* button)
@@ -111,6 +115,23 @@ void EventView::scrollTabs(float percent)
 
 void EventView::update(float /*dt*/)
 {
-    if (std::exchange(need_refresh, false) && !std::exchange(expiryAsked_[tab_], true))
+    if (!std::exchange(need_refresh, false))
+        return;
+    const bool passed = !itemList.empty() &&
+                        itemList.front()->block().end_time + AllEventBar::kPassedSeconds <= engine::wallClock().now();
+    if (expiries_[tab_].ask(passed))
         getViewInfo();
+}
+
+bool EventView::Expiry::ask(bool passed)
+{
+    if (!asked) {
+        asked = true;
+        askAgain = !passed;
+        return true;
+    }
+    if (!askAgain || !passed)
+        return false;
+    askAgain = false;
+    return true;
 }

@@ -37,7 +37,7 @@ public:
     /// Asks for the progress of all events, and rebuilds the open tab when it arrives.
     void getViewInfo() { askForInfo(this); }
     /// The same for a dialog that may be gone: the model still takes the answer.
-    static void askForInfo(WeakPtr<EventView> view);
+    static void askForInfo(const WeakPtr<EventView>& view);
 
     void refresh() override;
     void menuAfterTouch(Button* button) override;
@@ -49,6 +49,17 @@ public:
     /// Set by a header whose countdown has run out.
     static inline bool need_refresh = false;
 
+    /// What the server has been asked about the end of a tab's period: once as it runs out, and once more when it has
+    /// surely passed if the first question came in its last second, whose answer still holds it. Then an answer that
+    /// brings no new period leaves it at that.
+    struct Expiry {
+        /// Whether to ask now, for a header that has run out; `passed` says that its end is surely behind.
+        bool ask(bool passed);
+
+        bool asked = false;
+        bool askAgain = false;
+    };
+
 private:
     void selectTab(int tab, Button* button);
     void scrollTabs(float percent);
@@ -56,6 +67,5 @@ private:
     int tab_;
     Ptr<AllEventBar::List> bars_;
     ScrollArea* scroll_ = nullptr;
-    /// The tabs whose expiry the server has been asked about. An answer that brings no new period leaves it at that.
-    std::array<bool, UserEvent::kKindCount> expiryAsked_{};
+    std::array<Expiry, UserEvent::kKindCount> expiries_{};
 };

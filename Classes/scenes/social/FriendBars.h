@@ -18,6 +18,10 @@ protected:
     /// Lets the rows below close the gap.
     void hideRow();
     Widget* card() const;
+
+private:
+    friend Bar;
+    PlayerBar() = default;
 };
 
 /// A friend: the private chat, which shakes while the friend has unread lines, and the deletion.

@@ -236,9 +236,15 @@ void MailAward::refresh()
         fill::visible(bar, kAmounts[index].text, amounts[index] != 0);
         fill::visible(bar, kAmounts[index].picture, amounts[index] != 0);
     }
-    // A mail that gives only things has no amounts to frame.
-    if (bar)
-        bar->setVisible(std::ranges::any_of(amounts, [](int amount) { return amount != 0; }));
+    // A mail that gives only things has no amounts to frame, and its things take the frame's place.
+    const bool anyAmount = std::ranges::any_of(amounts, [](int amount) { return amount != 0; });
+    if (bar && !anyAmount) {
+        bar->setVisible(false);
+        const auto topOf = [](const Widget& widget) { return widget.y() + widget.size().height / 2; };
+        for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
+            if (Widget* holder = widgetAt(page, engine::formatNumbers("mail_item%02d", slot)))
+                holder->setY(holder->y() + topOf(*bar) - topOf(*holder));
+    }
     showAttachments(page);
 }
 

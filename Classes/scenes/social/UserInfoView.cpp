@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kNoSuchPlayer = 1;
 constexpr int kAskerFull = 2;
 constexpr int kAskedFull = 3;
 constexpr int kOtherTeamSlots = 4;
@@ -26,11 +27,14 @@ PetPtr leaderOf(const PlayerPtr& player)
     return player && !player->team.empty() ? player->team.front() : nullptr;
 }
 
-/// Shows the prompt of a friend request's refusal; true when it was accepted.
+/// Shows the prompt of a friend request's refusal; true when it was accepted. The packaged map characters are no
+/// players that could be asked.
 bool befriended(const clientall& reply)
 {
     const int result = reply.ret_addfriend().isok();
-    if (result == kAskerFull)
+    if (result == kNoSuchPlayer)
+        prompt::fading("tips_3");
+    else if (result == kAskerFull)
         prompt::fading("tips_121");
     else if (result == kAskedFull)
         prompt::fading("tips_122");

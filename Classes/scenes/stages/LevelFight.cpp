@@ -48,9 +48,9 @@ void LevelFight::startFight()
     if (cell_)
         startMapRaid();
     else if (rift_)
-        startRift();
+        startRift(*rift_);
     else if (tower_)
-        startTower();
+        startTower(*tower_);
     else if (FubenView::isDayFuben)
         startDailyRaid();
     else
@@ -68,20 +68,20 @@ void LevelFight::startMapRaid()
             [cell = cell_->id](const clientall& reply) { FightScene::start(reply, {.mapId = cell}); });
 }
 
-void LevelFight::startRift()
+void LevelFight::startRift(const GameData::S_Data_Rift& rift)
 {
     clientall envelope;
-    describeFloor(*envelope.mutable_req_rift_fight(), *rift_);
+    describeFloor(*envelope.mutable_req_rift_fight(), rift);
     request(clientall::MSG_REQ_RIFT_FIGHT, envelope, openPlainBattle);
 }
 
-void LevelFight::startTower()
+void LevelFight::startTower(const GameData::S_Data_Pagoda& tower)
 {
-    RiftView::Cur_RiftID = tower_->Layer_1;
+    RiftView::Cur_RiftID = tower.Layer_1;
     clientall envelope;
-    describeFloor(*envelope.mutable_req_active_fight(), *tower_);
-    request(clientall::MSG_REQ_ACTIVE_FIGHT, envelope, [tower = tower_->Layer_1](const clientall& reply) {
-        GameUser::getInstance()->addPagodaTimes(tower, -1);
+    describeFloor(*envelope.mutable_req_active_fight(), tower);
+    request(clientall::MSG_REQ_ACTIVE_FIGHT, envelope, [floor = tower.Layer_1](const clientall& reply) {
+        GameUser::getInstance()->addPagodaTimes(floor, -1);
         FightScene::start(reply);
     });
 }
@@ -130,7 +130,7 @@ bool LevelFight::reportAttempt(const std::string& event) const
     return level_.world >= 0;
 }
 
-void LevelFight::request(int type, const clientall& envelope, std::function<void(const clientall&)> openBattle)
+void LevelFight::request(int type, const clientall& envelope, const std::function<void(const clientall&)>& openBattle)
 {
     const bool offersStamina = type != clientall::MSG_REQ_RAID_FIGHT && type != clientall::MSG_REQ_MAPRAID_FIGHT;
     send(type, envelope, [=, dialog = WeakPtr(this)](const clientall& reply) {

@@ -23,8 +23,8 @@ protected:
 
 private:
     void startMapRaid();
-    void startRift();
-    void startTower();
+    void startRift(const GameData::S_Data_Rift& rift);
+    void startTower(const GameData::S_Data_Pagoda& tower);
     void startDailyRaid();
     void startStory();
 
@@ -33,7 +33,7 @@ private:
 
     /// `openBattle` hears the reply of a fight that the server has accepted.
     void request(int type, const clientpackage::clientall& envelope,
-                 std::function<void(const clientpackage::clientall& reply)> openBattle);
+                 const std::function<void(const clientpackage::clientall& reply)>& openBattle);
 
     // Copies, because a settings sync may replace the tower's table.
     std::optional<GameData::S_Data_Rift> rift_;

@@ -12,7 +12,7 @@ public:
 
     /// Makes the bar of the entry's kind; null for an entry that has no banner.
     static RiftBar* create(const GameData::S_Data_Rift& entry, List* in);
-    using ListRow::ListRow;
+    RiftBar(const GameData::S_Data_Rift& entry, List* in) : ListRow(entry, in) {}
 
     bool init() override;
     virtual void btnCallback();

@@ -14,6 +14,8 @@ SaoDangItem* SaoDangItem::create(const SaoDang::SAODANG_TIP& run, int number)
 {
     std::vector<campaign::Level::Level_Award> pets;
     std::vector<campaign::Level::Level_Award> goods;
+    pets.reserve(run.pets.size());
+    goods.reserve(run.souls.size() + run.items.size());
     for (const int kind : run.pets)
         pets.push_back({GameData::AwardPet, kind});
     for (const int kind : run.souls)

@@ -5,12 +5,6 @@
 #include "scenes/stages/RiftView.h"
 #include "ui/Screen.h"
 
-namespace {
-
-constexpr int kSecondsPerDay = 24 * 3600;
-
-} // namespace
-
 bool ShenMoTaTip::init()
 {
     const GameData* data = GameData::getInstance();
@@ -46,7 +40,8 @@ void ShenMoTaTip::update(float dt)
 {
     secondsLeft_ = std::max(secondsLeft_ - dt, 0.0);
     const auto seconds = static_cast<long long>(secondsLeft_);
-    fill::number(rootWidget, "time_day", seconds / kSecondsPerDay);
-    fill::text(rootWidget, "time",
-               GameData::getTimeStr(static_cast<float>(seconds % kSecondsPerDay), GameData::HoursMinutesSeconds));
+    fill::number(rootWidget, "time_day", seconds / engine::kSecondsPerDay);
+    fill::text(
+        rootWidget, "time",
+        GameData::getTimeStr(static_cast<float>(seconds % engine::kSecondsPerDay), GameData::HoursMinutesSeconds));
 }

@@ -57,6 +57,7 @@ void Explore_result::showFinding()
         if (cell_->gather_type == UserMapGrid::kPlanting)
             fill::picture(rootWidget, kIcon, "misson_view/cao_icon.png");
         break;
+    default: break; // the layout's own chest
     }
 }
 

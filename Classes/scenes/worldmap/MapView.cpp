@@ -20,7 +20,6 @@ constexpr float kMapWidth = 506;
 constexpr float kMapMargin = 40;
 constexpr float kRecountSeconds = 10;
 constexpr std::size_t kCellsPerRequest = 3;
-constexpr int kDaySeconds = 24 * 3600;
 constexpr const char* kHuntAlert = "map_shoulieqingbao_point/taihao_dian";
 
 GameMap& gameMap()
@@ -187,7 +186,7 @@ void MapView::showExpLore()
     showExploreBar();
 
     const std::time_t lastHunt = GameSave::getInstance()->getTodaymaphunt();
-    if (lastHunt == 0 || engine::wallClock().now() - lastHunt >= kDaySeconds)
+    if (lastHunt == 0 || engine::wallClock().now() - lastHunt >= engine::kSecondsPerDay)
         fill::redDot(rootWidget, kHuntAlert, true);
 }
 
@@ -198,12 +197,20 @@ void MapView::showExploreBar()
     fill::bar(rootWidget, "kaicai_count/kaicaitiao", worldmap::kRefillSeconds - wait, worldmap::kRefillSeconds);
 }
 
-// There are no cells to switch to in this mode, so the switch goes too.
+// There are no cells to switch to in this mode, so the switch goes too, and the two tools below the harvest close up
+// to the top of the rail.
 void MapView::showPlayerView()
 {
     for (const char* name : {"butten_shouhuo", "butten_change"})
         if (Widget* button = widgetAt(rootWidget, name))
             button->setEnabled(false);
+    Widget* harvest = widgetAt(rootWidget, "butten_shouhuo");
+    Widget* plots = widgetAt(rootWidget, "map_button_area");
+    Widget* gathers = widgetAt(rootWidget, "zhongzhi_count");
+    if (harvest && plots && gathers) {
+        gathers->setY(plots->y());
+        plots->setY(harvest->y());
+    }
 }
 
 // Only the last request, which takes the ids left over, has a handler: by its reply the model holds all the lists.
@@ -247,7 +254,7 @@ void MapView::openHunt()
     GameSave& save = *GameSave::getInstance();
     save.setTodaymaphunt(static_cast<int>(startOfHuntDay()));
     save.needSavedJson(GameSave::kMapButtonFile);
-    if (MapHunt* hunt = MapHunt::create(roamingPets(0), roamingPets(kDaySeconds)))
+    if (MapHunt* hunt = MapHunt::create(roamingPets(0), roamingPets(engine::kSecondsPerDay)))
         hunt->openOnMainScene();
     fill::redDot(rootWidget, kHuntAlert, false);
 }

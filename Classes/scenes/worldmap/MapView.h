@@ -5,6 +5,7 @@
 
 class MapLayer;
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the mode type keeps the name that the map screen's callers know it by
 enum _E_MAPVIEW_TYPE { kMapExploreGrid = 0, kMapNearbyPlayers = 1 };
 
 /// The world-map screen: it frames the map layer, shows the counters and routes the buttons. What a tap on a cell does

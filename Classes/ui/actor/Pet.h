@@ -115,7 +115,6 @@ public:
 
     /// The skill that gives missiles their element and the cinematic its name picture.
     void setBigSkill(const Skill* skill) { bigSkill_ = skill; }
-    const Skill* bigSkill() const { return bigSkill_; }
 
     /// Makes a big effect or a half of the "bsdh" cinematic, for the caller to add to the scene. Its end reports
     /// through `finished`, or without one through the callback that the actor holds. Null when it cannot be made.

@@ -2,12 +2,6 @@
 
 #include "ui/Screen.h"
 
-namespace {
-
-constexpr int kNoticeZOrder = 999;
-
-} // namespace
-
 bool NoticeDlg::show()
 {
     auto* notice = engine::create<NoticeDlg>();

@@ -1,6 +1,7 @@
 #include "ui/dialogs/TipDlg.h"
 
 #include "ui/Screen.h"
+#include "ui/dialogs/NoticeDlg.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ void TipDlg::show(int kind, const std::string& text, CloseHandler onClose)
     tip->loadView(layout, true);
     if (tip->rootWidget)
         tip->fillIn(text);
-    // Going away unseen, the network tip would still end the game's session.
+    // Going away unseen, the network tip would still end the game's session. Nothing may hide it, the notice
+    // included.
     if (kind == kNetwork)
-        tip->openOnComingScene();
+        tip->openOnComingScene(NoticeDlg::kNoticeZOrder + 1);
     else
         tip->openOnRunningScene();
 }

@@ -42,7 +42,6 @@ public:
     static Self* create(const std::string& pid, int mode);
     static Self* create(int kind);
 
-    PetTileOf(PetPtr shown, const GameData::S_DataPet* row, int mode, Grid* grid);
     bool init() override { return catalogue && initWithDetail(); }
 
     engine::WeakPtr<Grid> faceList;
@@ -50,4 +49,11 @@ public:
 protected:
     virtual bool initWithDetail() = 0;
     bool pickInGrid() override;
+
+private:
+    // A face is built only as its own class, through `create`.
+    friend Self;
+    template <class T, class... Arguments>
+    friend T* engine::create(Arguments&&... arguments);
+    PetTileOf(PetPtr shown, const GameData::S_DataPet* row, int mode, Grid* grid);
 };

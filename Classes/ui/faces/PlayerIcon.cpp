@@ -25,8 +25,8 @@ bool PlayerIcon::init()
 {
     if (!loadFace("playerinfo/player_face_new.ExportJson"))
         return false;
-    shownIcon_ = player ? player->icon : -1;
-    addPlayerpic(shownIcon_);
+    shownIcon = player ? player->icon : -1;
+    addPlayerpic(shownIcon);
     showPlayer();
     if (asOwn(player))
         scheduleUpdate();
@@ -50,9 +50,9 @@ void PlayerIcon::addPlayerpic(int kind)
 
 void PlayerIcon::update(float)
 {
-    if (const PlayerPtr own = asOwn(player); own && own->icon != shownIcon_) {
-        shownIcon_ = own->icon;
-        addPlayerpic(shownIcon_);
+    if (const PlayerPtr own = asOwn(player); own && own->icon != shownIcon) {
+        shownIcon = own->icon;
+        addPlayerpic(shownIcon);
     }
 }
 

@@ -25,5 +25,5 @@ protected:
     void faceCallback() override;
 
 private:
-    int shownIcon_ = 0;
+    int shownIcon = 0;
 };

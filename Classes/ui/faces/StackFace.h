@@ -10,11 +10,6 @@ class StackFace : public Face {
 public:
     using Grid = FaceList<Self, Record>;
 
-    StackFace(Record stack, const Row* row, int mode, Grid* grid)
-        : Face(mode), catalogue(row), record(std::move(stack)), faceList(grid)
-    {
-    }
-
     bool init() override { return catalogue && initWithDetail(); }
 
     const Row* catalogue;
@@ -39,5 +34,15 @@ protected:
         showPart(name, record != nullptr);
         if (record)
             setPartText(name, std::to_string(record->num));
+    }
+
+private:
+    // A face is built only as its own class, through `create`.
+    friend Self;
+    template <class T, class... Arguments>
+    friend T* engine::create(Arguments&&... arguments);
+    StackFace(Record stack, const Row* row, int mode, Grid* grid)
+        : Face(mode), catalogue(row), record(std::move(stack)), faceList(grid)
+    {
     }
 };

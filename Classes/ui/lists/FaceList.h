@@ -72,7 +72,7 @@ public:
     }
 
     /// Takes the player's pick. True when the icon should toggle its tick.
-    bool faceCb(T record)
+    bool faceCb(const T& record)
     {
         if (!record || !listDelegate)
             return false;

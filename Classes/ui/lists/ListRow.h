@@ -16,7 +16,6 @@ public:
     using List = ItemList<Bar, Data>;
 
     static Bar* create(const Data& shown, List* in) { return engine::create<Bar>(shown, in); }
-    ListRow(const Data& shown, List* in) : record(shown), list(in) {}
 
     Data record;
 
@@ -38,4 +37,11 @@ protected:
     }
 
     WeakPtr<List> list;
+
+private:
+    // A row is built only as its own class, through `create`.
+    friend Bar;
+    template <class T, class... Arguments>
+    friend T* engine::create(Arguments&&... arguments);
+    ListRow(const Data& shown, List* in) : record(shown), list(in) {}
 };

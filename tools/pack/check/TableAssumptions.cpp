@@ -258,13 +258,16 @@ void checkGuidePace(PackedTables& tables)
         for (const Json row : tables.rows(table))
             requireSmall(table, row[exp].asInt(), std::max(kMissionsLevel, row["SHOW_LV"].asInt()));
     }
-    for (const char* table : {"level_list", "Daily_level_list", "Rift_raid", "Map_raid"}) {
+    for (const char* table : {"Daily_level_list", "Rift_raid", "Map_raid"}) {
         for (const Json row : tables.rows(table))
             requireSmall(table, row["exp"].asInt(), std::max(1, row["LV_LIMIT"].asInt()));
     }
-    for (const Json row : tables.rows("JY_level_list")) {
-        const Json chapter = tables.find("JY_stage_list", "ID", row["world"].asInt());
-        requireSmall("JY_level_list", row["exp"].asInt(), chapter["LV_LIMIT"].asInt(1));
+    // A story level can be fought from the level that opens its chapter.
+    for (const auto& [levels, chapters] : {std::pair{"level_list", "stage_list"}, {"JY_level_list", "JY_stage_list"}}) {
+        for (const Json row : tables.rows(levels)) {
+            const Json chapter = tables.find(chapters, "ID", row["world"].asInt());
+            requireSmall(levels, row["exp"].asInt(), chapter["LV_LIMIT"].asInt(1));
+        }
     }
 }
 

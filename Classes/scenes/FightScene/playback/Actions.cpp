@@ -160,7 +160,7 @@ void fightView::continueCinematic(const Pet::S_Pet_ActRet& report)
     rootWidget->addChild(report.actor->showHugeSkill(fieldCentre() - Vec2{0, 20}, closing, reportBack()));
 }
 
-void fightView::afterAttack(Pet::S_Pet_ActRet report)
+void fightView::afterAttack(const Pet::S_Pet_ActRet& report)
 {
     Pet& actor = *report.actor;
     const Step* step = stepAt(report.step);

@@ -83,7 +83,7 @@ public:
 
     /// Starts the cinematic of the big skill that comes next, if one does.
     bool checkCurBisha();
-    void afterAttack(Pet::S_Pet_ActRet report);
+    void afterAttack(const Pet::S_Pet_ActRet& report);
 
     // ---- Waves (Waves.cpp)
 

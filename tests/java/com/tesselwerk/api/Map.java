@@ -1,6 +1,6 @@
 package com.tesselwerk.api;
 
-/** Answers a location request from another thread, as a phone does. */
+/** Answers a location request from another thread, as a phone does, or from the caller's own. */
 public class Map {
     private static native void LocationCB(double latitude, double longitude);
 
@@ -12,5 +12,9 @@ public class Map {
         Thread receiver = new Thread(() -> LocationCB(48.8566, 2.3522));
         receiver.start();
         receiver.join();
+    }
+
+    public static void answerHere(double latitude, double longitude) {
+        LocationCB(latitude, longitude);
     }
 }
