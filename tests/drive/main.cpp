@@ -71,7 +71,7 @@ bool listLayoutsIn(const std::string& listFile)
     engine::files::setReadObserver([](std::string_view path) {
         const bool described = path.ends_with(".ExportJson") || path.ends_with(".json");
         if ((path.starts_with("controls/") || path.starts_with("bones/")) && described && listed.emplace(path).second)
-            list << path << std::endl;
+            list << path << '\n' << std::flush;
     });
     return true;
 }
