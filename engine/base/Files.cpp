@@ -39,6 +39,12 @@ std::string& pack()
 
 std::string writable;
 
+ReadObserver& readObserver()
+{
+    static ReadObserver observer;
+    return observer;
+}
+
 bool writeAll(int file, std::string_view content)
 {
     while (!content.empty()) {
@@ -96,7 +102,18 @@ std::optional<std::string> read(std::string_view path)
             content.reset();
     }
     std::fclose(file);
+    if (content && readObserver()) {
+        if (path.starts_with(packRoot()))
+            path.remove_prefix(packRoot().size());
+        if (!path.starts_with('/'))
+            readObserver()(path);
+    }
     return content;
+}
+
+void setReadObserver(ReadObserver observer)
+{
+    readObserver() = std::move(observer);
 }
 
 std::optional<std::string> readResource(std::string_view path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ bool exists(std::string_view path);
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> read(std::string_view path);
+
+/// Hears the pack path of every file of the pack that is read; an empty one stops. Tests use it to learn what was
+/// loaded.
+using ReadObserver = std::function<void(std::string_view path)>;
+void setReadObserver(ReadObserver observer);
 
 /// Like `read`, for a file that the pack must have: its absence is reported.
 std::optional<std::string> readResource(std::string_view path);

@@ -1,11 +1,14 @@
+#include "engine/base/Files.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -52,6 +55,27 @@ void playToTheCut(drive::Driver& driver, std::istream& script, const std::string
     }
 }
 
+/// Appends to the file the path of each layout and skeleton that the game reads, once, so that a run over every
+/// journey shows which of them none opens.
+bool listLayoutsIn(const std::string& listFile)
+{
+    static std::ofstream list;
+    static std::set<std::string, std::less<>> listed;
+    const std::filesystem::path folder = std::filesystem::path(listFile).parent_path();
+    std::error_code ignored;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ignored);
+    list.open(listFile, std::ios::app);
+    if (!list)
+        return false;
+    engine::files::setReadObserver([](std::string_view path) {
+        const bool described = path.ends_with(".ExportJson") || path.ends_with(".json");
+        if ((path.starts_with("controls/") || path.starts_with("bones/")) && described && listed.emplace(path).second)
+            list << path << '\n' << std::flush;
+    });
+    return true;
+}
+
 int play(const drive::Driver::Options& options, const std::string& scriptFile)
 {
     drive::Driver driver(options);
@@ -81,6 +105,7 @@ int main(int argc, char** argv)
     std::string script;
     std::pair<int, int> size{720, 1280};
     bool noShots = false;
+    std::string layoutList;
 
     CLI::App app("Plays a script against the real game, with no display.");
     app.add_option("script", script, "The script; standard input without one")->check(CLI::ExistingFile);
@@ -96,11 +121,19 @@ int main(int argc, char** argv)
                    "Cut the line instead of answering that request, and check the recovery");
     app.add_option("--roam-actions", options.roamActions, "Play that many actions in each roam");
     app.add_flag("--verbose", options.echoLog, "Print the game's log");
+    app.add_option("--layouts", layoutList, "Append the path of each layout and skeleton read to this file")
+        ->type_name("FILE");
     app.footer(verbList());
     CLI11_PARSE(app, argc, argv);
 
     options.size = {size.first, size.second};
     if (noShots)
         options.shotFolder.clear();
-    return play(options, script);
+    if (!layoutList.empty() && !listLayoutsIn(layoutList)) {
+        std::cerr << layoutList << " cannot be written\n";
+        return EXIT_FAILURE;
+    }
+    const int result = play(options, script);
+    engine::files::setReadObserver({});
+    return result;
 }

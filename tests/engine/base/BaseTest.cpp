@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Utf8.h"
+#include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +56,23 @@ TEST(Files, AFailedWriteIsReported)
     EXPECT_FALSE(files::write(file + "/inside", "new"));
     EXPECT_FALSE(files::setWritableRoot(file + "/folder"));
     EXPECT_EQ(files::read(file), "old");
+}
+
+TEST(Files, TheObserverHearsFilesOfThePackReadByEitherPath)
+{
+    Sandbox::current().useEmptyPack();
+    Sandbox::current().put("controls/a.ExportJson", "{}");
+    ASSERT_TRUE(files::write(files::writableRoot() + "outside", "x"));
+    std::vector<std::string> heard;
+    files::setReadObserver([&](std::string_view path) { heard.emplace_back(path); });
+
+    files::read("controls/a.ExportJson");
+    files::read(files::fullPath("controls/a.ExportJson"));
+    files::read("controls/missing.ExportJson");
+    files::read(files::writableRoot() + "outside");
+    files::setReadObserver({});
+    files::read("controls/a.ExportJson");
+    EXPECT_THAT(heard, testing::ElementsAre("controls/a.ExportJson", "controls/a.ExportJson"));
 }
 
 TEST(Files, AKillDuringAWriteLeavesTheOldFileWhole)
