@@ -150,6 +150,7 @@ devserver::Player player(drive::Driver& driver, const std::string& nickname)
 void growPetBox(devserver::Account& account, std::size_t count)
 {
     std::vector<int> kinds;
+    kinds.reserve(account.pets.size());
     for (const auto& [id, pet] : account.pets)
         kinds.push_back(pet.kind);
     for (std::size_t index = 0; account.pets.size() < count; ++index)
@@ -404,33 +405,43 @@ void measureLeaks(drive::Driver& driver, const Settings& settings, std::vector<R
 
 int main(int argc, char** argv)
 {
-    Settings settings;
-    bool report = false;
-    CLI::App app("Measures the game's speed and memory.");
-    app.add_flag("--quick", settings.quick, "Run every part briefly; the figures mean little");
-    app.add_flag("--report", report, "Print the figures but fail on none");
-    std::string only;
-    app.add_option("--only", only, "Measure only one part, such as under a profiler")
-        ->check(CLI::IsMember({"tables", "opening", "frames", "leaks", "snapshots"}));
-    CLI11_PARSE(app, argc, argv);
-
     std::vector<std::string> log;
-    engine::setLogSink([&](std::string_view line) { log.emplace_back(line); });
-    std::vector<Row> rows;
     try {
-        drive::Driver driver({.shotFolder = ""});
-        Frames frames(driver);
-        const auto wanted = [&](std::string_view part) { return only.empty() || only == part; };
-        if (wanted("tables"))
-            measureTables(settings, rows);
-        if (wanted("opening"))
-            measureOpening(driver, frames, rows);
-        if (wanted("frames"))
-            measureFrames(driver, frames, settings, rows);
-        if (wanted("leaks"))
-            measureLeaks(driver, settings, rows);
-        if (wanted("snapshots"))
-            measureSnapshots(driver, settings, rows);
+        Settings settings;
+        bool report = false;
+        CLI::App app("Measures the game's speed and memory.");
+        app.add_flag("--quick", settings.quick, "Run every part briefly; the figures mean little");
+        app.add_flag("--report", report, "Print the figures but fail on none");
+        std::string only;
+        app.add_option("--only", only, "Measure only one part, such as under a profiler")
+            ->check(CLI::IsMember({"tables", "opening", "frames", "leaks", "snapshots"}));
+        CLI11_PARSE(app, argc, argv);
+
+        engine::setLogSink([&](std::string_view line) { log.emplace_back(line); });
+        std::vector<Row> rows;
+        {
+            drive::Driver driver({.shotFolder = ""});
+            Frames frames(driver);
+            const auto wanted = [&](std::string_view part) { return only.empty() || only == part; };
+            if (wanted("tables"))
+                measureTables(settings, rows);
+            if (wanted("opening"))
+                measureOpening(driver, frames, rows);
+            if (wanted("frames"))
+                measureFrames(driver, frames, settings, rows);
+            if (wanted("leaks"))
+                measureLeaks(driver, settings, rows);
+            if (wanted("snapshots"))
+                measureSnapshots(driver, settings, rows);
+        }
+        engine::setLogSink({});
+
+        bool over = false;
+        for (const Row& row : rows) {
+            std::cout << fmt::format("{} {:.3g} {}\n", row.name, row.value, row.limit);
+            over = over || row.value > row.limit;
+        }
+        return over && !report ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         engine::setLogSink({});
         for (std::size_t line = log.size() - std::min<std::size_t>(log.size(), 15); line < log.size(); ++line)
@@ -438,12 +449,4 @@ int main(int argc, char** argv)
         std::cerr << "bench: " << failure.what() << '\n';
         return EXIT_FAILURE;
     }
-    engine::setLogSink({});
-
-    bool over = false;
-    for (const Row& row : rows) {
-        std::cout << fmt::format("{} {:.3g} {}\n", row.name, row.value, row.limit);
-        over = over || row.value > row.limit;
-    }
-    return over && !report ? EXIT_FAILURE : EXIT_SUCCESS;
 }

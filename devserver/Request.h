@@ -3,6 +3,9 @@
 #include "devserver/world/World.h"
 #include "pb/Forward.h"
 
+#include <optional>
+#include <stdexcept>
+
 namespace devserver {
 
 /// How far a connection has come.
@@ -38,8 +41,14 @@ public:
     {
     }
 
-    /// The sender, for handlers that run in the game.
-    Player player() const { return world.player(login.playerId).value(); }
+    /// The sender, for handlers that run in the game, which only a login that has entered it reaches.
+    Player player() const
+    {
+        const std::optional<Player> sender = world.player(login.playerId);
+        if (!sender)
+            throw std::logic_error("a request of the game from a login that has not entered it");
+        return *sender;
+    }
 
     /// Meant for `return request.refuse(kTooLittleGold);`, before anything has been changed.
     void refuse(int code) { result_ = code; }

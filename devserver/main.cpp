@@ -21,6 +21,7 @@ volatile std::sig_atomic_t stopSignal = 0;
 pid_t start(std::vector<std::string> command)
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -60,22 +61,22 @@ int serveUntilStopped(devserver::Server& server, const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    devserver::ServerOptions options{wire::kServerListPort, wire::kServerListPort + 1, wire::kServerListPort + 2};
-    std::vector<std::string> command;
-
-    CLI::App app("The local server of Roamlings, for development only.");
-    const CLI::Range port(0, 65535);
-    app.option_defaults()->always_capture_default();
-    app.add_option("--list-port", options.listPort, "The server list's port; 0 takes any")->check(port);
-    app.add_option("--game-port", options.gamePort, "The game server's port; 0 takes any")->check(port);
-    app.add_option("--tile-port", options.tilePort, "The map tiles' port; 0 takes any")->check(port);
-    app.add_option("--accounts", options.folder, "The folder in which the accounts are kept")->required();
-    app.add_option("command", command, "After --: a program to start; the server stops when it ends");
-    CLI11_PARSE(app, argc, argv);
-
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, [](int caught) { stopSignal = caught; });
     try {
+        devserver::ServerOptions options{wire::kServerListPort, wire::kServerListPort + 1, wire::kServerListPort + 2};
+        std::vector<std::string> command;
+
+        CLI::App app("The local server of Roamlings, for development only.");
+        const CLI::Range port(0, 65535);
+        app.option_defaults()->always_capture_default();
+        app.add_option("--list-port", options.listPort, "The server list's port; 0 takes any")->check(port);
+        app.add_option("--game-port", options.gamePort, "The game server's port; 0 takes any")->check(port);
+        app.add_option("--tile-port", options.tilePort, "The map tiles' port; 0 takes any")->check(port);
+        app.add_option("--accounts", options.folder, "The folder in which the accounts are kept")->required();
+        app.add_option("command", command, "After --: a program to start; the server stops when it ends");
+        CLI11_PARSE(app, argc, argv);
+
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(signal, [](int caught) { stopSignal = caught; });
         devserver::Server server(options);
         return command.empty() ? serveUntilStopped(server, options.folder) : serveWhileRunning(server, command);
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 /// compile.
 namespace clientpackage {
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the generated code joins a nested message to its parent with "__"
 class clientall;
 class single_pet_detail;
 class single_self_pet_detail;
@@ -363,5 +364,6 @@ class _req_onlineevent_op;
 class _ret_onlineevent_op;
 class _req_buy_event_ticket;
 class _ret_buy_event_ticket;
+// NOLINTEND(bugprone-reserved-identifier)
 
 } // namespace clientpackage

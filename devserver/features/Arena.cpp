@@ -27,8 +27,8 @@ constexpr int kOpponentWindow = 10;
 constexpr int kRanksPerStep = 20;
 
 // The season's last day is closed from the morning, when its ranks are counted, until the evening.
-constexpr std::time_t kClosesBeforeSeasonEnd = 15 * 3600;
-constexpr std::time_t kReopensBeforeSeasonEnd = 3 * 3600;
+constexpr std::time_t kClosesBeforeSeasonEnd = 15 * std::time_t{engine::kSecondsPerHour};
+constexpr std::time_t kReopensBeforeSeasonEnd = 3 * std::time_t{engine::kSecondsPerHour};
 
 bool isClosed(const World& world)
 {

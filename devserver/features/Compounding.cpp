@@ -55,11 +55,13 @@ void compoundPets(Request& request)
         return request.refuse(kInvalid);
 
     std::array<std::optional<compounding::Offer>, compounding::kPetSlots> slots;
+    compounding::Offer last{};
     for (std::size_t n = 0; n < slots.size(); ++n) {
         const Pet& pet = *player->pet(innerIds[n]);
-        slots[n] = compounding::Offer{kindOf(pet).star, pet.quality, kindOf(pet).change_lv};
+        last = compounding::Offer{kindOf(pet).star, pet.quality, kindOf(pet).change_lv};
+        slots[n] = last;
     }
-    const compounding::Preview result = compounding::previewPets(slots, slots.back()->star, prices());
+    const compounding::Preview result = compounding::previewPets(slots, last.star, prices());
     const int kind = randomKind(request.world.random(), result.shownStars(),
                                 [&](const auto& row) { return row.change_lv == result.colour; });
     if (!kind)

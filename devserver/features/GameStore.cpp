@@ -11,7 +11,7 @@ constexpr int kTooLittle = 2;
 constexpr int kSoldOut = 3;
 constexpr int kNoRefreshesLeft = 3;
 
-constexpr std::time_t kStockPeriod = 6 * 3600;
+constexpr std::time_t kStockPeriod = 6 * std::time_t{engine::kSecondsPerHour};
 /// The client counts the time left in whole seconds, so its question may come a little early.
 constexpr std::time_t kEarlyQuestion = 2;
 enum PriceKind { kGold = 0, kDiamonds = 1 };

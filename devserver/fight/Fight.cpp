@@ -29,13 +29,15 @@ Party partyOf(const Lineup& lineup, Side side)
 std::vector<Award> portionsOf(const Award& loot, int waves)
 {
     std::vector<Award> portions;
+    portions.reserve(loot.pets.size() + loot.souls.size() + loot.items.size() +
+                     static_cast<std::size_t>(std::max(waves, 1)));
     for (const int kind : loot.pets)
         portions.push_back({.pets = {kind}});
     for (const auto& stack : loot.souls)
         portions.push_back({.souls = {stack}});
     for (const auto& stack : loot.items)
         portions.push_back({.items = {stack}});
-    for (int gold = loot.gold, purses = waves; gold > 0; --purses) {
+    for (int gold = loot.gold, purses = std::max(waves, 1); gold > 0; --purses) {
         portions.push_back({.gold = std::max(1, gold / purses)});
         gold -= portions.back().gold;
     }

@@ -114,6 +114,7 @@ std::vector<Impact> Turn::impactsOf(const Skill& skill, Combatant& actor)
         return {shareCharge(skill, actor, targets)};
 
     std::vector<Impact> impacts;
+    impacts.reserve(targets.size());
     for (Combatant* target : targets)
         impacts.push_back(friendly ? help(skill, actor, *target) : harm(skill, actor, *target));
     return impacts;

@@ -61,6 +61,8 @@ std::size_t Socket::sendFrom(std::string& buffer)
 
 Listener::Listener(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
 {
+    if (descriptor() < 0)
+        throw std::runtime_error(fmt::format("cannot open a socket: {}", std::strerror(errno)));
     setsockopt(descriptor(), SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof kOn);
     sockaddr_in address{.sin_family = AF_INET,
                         .sin_port = htons(static_cast<std::uint16_t>(port)),

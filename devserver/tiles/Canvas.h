@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-struct _cairo;
+struct _cairo; // NOLINT(bugprone-reserved-identifier): the drawing library's own name for its context
 
 namespace devserver {
 

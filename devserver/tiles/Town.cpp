@@ -70,7 +70,9 @@ void buildHouse(Canvas& canvas, const Block& block, Point place, Point half, int
 /// The middle of one of a block's nine plots.
 Point plot(int number)
 {
-    return {0.25 + number % 3 * 0.25, 0.25 + number / 3 * 0.25};
+    const int column = number % 3;
+    const int row = number / 3;
+    return {0.25 + column * 0.25, 0.25 + row * 0.25};
 }
 
 Point strayPlot(const Block& block, int number)

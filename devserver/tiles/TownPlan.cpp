@@ -91,8 +91,11 @@ std::vector<Point> riverNear(double left, double right, double y)
 {
     constexpr double kStep = 12;
     std::vector<Point> line;
-    for (double x = std::floor(left / kStep) * kStep; x < right + kStep; x += kStep)
+    const double first = std::floor(left / kStep) * kStep;
+    for (int step = 0; first + step * kStep < right + kStep; ++step) {
+        const double x = first + step * kStep;
         line.push_back({x, riverAt(x, std::round(y / kRiverSpacing))});
+    }
     return line;
 }
 

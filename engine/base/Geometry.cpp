@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 
@@ -22,9 +21,9 @@ Transform Transform::from(Vec2 position, Vec2 scale, float degrees)
 {
     if (degrees == 0)
         return {scale.x, 0, 0, scale.y, position.x, position.y};
-    const float radians = -degrees * std::numbers::pi_v<float> / 180;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    const float angle = radians(-degrees);
+    const float cosine = std::cos(angle);
+    const float sine = std::sin(angle);
     return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position.x, position.y};
 }
 

@@ -1,8 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
+
+constexpr float radians(float degrees)
+{
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+constexpr float degrees(float radians)
+{
+    return radians * 180 / std::numbers::pi_v<float>;
+}
 
 /// A point or an offset in design points; y points up.
 struct Vec2 {

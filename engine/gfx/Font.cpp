@@ -29,9 +29,13 @@ constexpr std::array kFaceFiles{
     FaceFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", FT_LOAD_NO_HINTING, 0.022f},
 };
 
+/// Outline coordinates are in 64ths of a pixel; transform factors are in 65536ths.
+constexpr int kOutlineUnits = 64;
+constexpr int kMatrixOne = 1 << 16;
+
 FT_Pos toFixed(float pixels)
 {
-    return std::lround(pixels * 64);
+    return std::lround(pixels * kOutlineUnits);
 }
 
 bool isInvisible(char32_t character)
@@ -52,9 +56,9 @@ void paint(FT_Library library, FT_Outline& outline, Font::Bitmap& bitmap)
     target.buffer = coverage.data();
     target.num_grays = 256;
     target.pixel_mode = FT_PIXEL_MODE_GRAY;
-    const FT_Matrix widen{Font::kColumnsPerPixel << 16, 0, 0, 1 << 16};
+    const FT_Matrix widen{Font::kColumnsPerPixel * kMatrixOne, 0, 0, kMatrixOne};
     FT_Outline_Transform(&outline, &widen);
-    FT_Outline_Translate(&outline, -bitmap.left * 64, (bitmap.rows - bitmap.top) * 64);
+    FT_Outline_Translate(&outline, -bitmap.left * kOutlineUnits, (bitmap.rows - bitmap.top) * kOutlineUnits);
     FT_Outline_Get_Bitmap(library, &outline, &target);
     for (std::size_t i = 0; i < coverage.size(); ++i)
         bitmap.coverage[i] = static_cast<std::uint8_t>(std::min(255, bitmap.coverage[i] + coverage[i]));
@@ -86,7 +90,7 @@ Font::Bitmap blankBitmapFor(const FT_Outline& outline, float margin)
 {
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
-    const auto pixels = [](FT_Pos fixed) { return static_cast<float>(fixed) / 64; };
+    const auto pixels = [](FT_Pos fixed) { return static_cast<float>(fixed) / kOutlineUnits; };
     Font::Bitmap bitmap;
     bitmap.left = static_cast<int>(std::floor((pixels(box.xMin) - margin) * Font::kColumnsPerPixel));
     bitmap.top = static_cast<int>(std::ceil(pixels(box.yMax) + margin));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
@@ -93,7 +92,7 @@ void Particles::emit(float dt)
 
 Particles::Particle Particles::makeParticle()
 {
-    const float angle = pick(definition_.angle) * std::numbers::pi_v<float> / 180;
+    const float angle = radians(pick(definition_.angle));
     const ColorF& color = definition_.startColor;
     const ColorF& variation = definition_.startColorVariation;
     const auto channel = [this](float value, float spread) { return std::clamp(pick({value, spread}), 0.0f, 1.0f); };

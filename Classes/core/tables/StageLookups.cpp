@@ -11,16 +11,6 @@ namespace {
 using Stage = StageTables::S_Data_Stage;
 using Level = StageTables::S_Data_Level;
 
-int chapterOf(int levelId)
-{
-    return levelId / 1000;
-}
-
-int numberOf(int levelId)
-{
-    return levelId % 10;
-}
-
 const Stage* lastStage(const std::vector<Stage>& stages, int chapter)
 {
     return table::last(stages, [&](const Stage& stage) { return stage.ID == chapter; });

@@ -91,7 +91,7 @@ std::vector<Level> readLevelSlots(const char* fileName, bool daily)
     empty.ID = empty.world = StageTables::kEmptySlot;
     std::vector<Level> slots(static_cast<size_t>(chapters * StageTables::kSlotsPerChapter), empty);
     for (auto level = rows.rbegin(); level != rows.rend(); ++level) {
-        const long long slot = StageTables::slotOf(level->world, level->ID % 10);
+        const long long slot = StageTables::slotOf(level->world, StageTables::numberOf(level->ID));
         if (slot >= 0 && slot < std::ssize(slots))
             putInSlot(slots[static_cast<size_t>(slot)], *level);
     }

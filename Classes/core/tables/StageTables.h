@@ -60,6 +60,9 @@ public:
         std::array<int, 7> day{}; ///< by weekday from Sunday; 1 is open
     };
 
+    /// A level's id holds its chapter in the thousands and its number in the chapter in the units.
+    static int chapterOf(int levelId) { return levelId / 1000; }
+    static int numberOf(int levelId) { return levelId % 10; }
     /// Where a chapter's level, numbered from 1, stands in a level list.
     static long long slotOf(int chapter, int number) { return (chapter - 1LL) * kSlotsPerChapter + number - 1; }
 

@@ -97,7 +97,7 @@ void LevelFight::startDailyRaid()
     clientall envelope;
     auto& fight = *envelope.mutable_req_dailyraid_fight();
     fight.set_dailyraid_id(level_.world);
-    fight.set_level(level_.ID % 10);
+    fight.set_level(StageTables::numberOf(level_.ID));
     fight.set_assist_playerid(helperId());
     request(clientall::MSG_REQ_DAILYRAID_FIGHT, envelope, openPlainBattle);
 }

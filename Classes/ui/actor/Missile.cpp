@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <numbers>
 
 using namespace engine;
 
@@ -26,7 +25,7 @@ Missile* Missile::create(TableKinds::E_Data_ElementType element)
 void Missile::missileTo(Vec2 destination, std::function<void()> onArrival)
 {
     const Vec2 way = destination - position();
-    setRotation(-std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>);
+    setRotation(engine::degrees(-std::atan2(way.y, way.x)));
     const auto arrive = [onArrival = std::move(onArrival)] {
         if (onArrival)
             onArrival();

@@ -1,12 +1,13 @@
 #include "engine/anim/format/Formula.h"
 
+#include "engine/base/Geometry.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace {
 
 float sine(float degrees)
 {
-    return std::sin(degrees * std::numbers::pi_v<float> / 180);
+    return std::sin(radians(degrees));
 }
 
 float quotient(float dividend, float divisor)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
@@ -41,7 +40,7 @@ void applyTracks(const Bone& bone, BonePose& pose)
     }
     pose.transform = pose.transform * Transform::from(place, scale, turn);
     if (skew != 0)
-        pose.transform = pose.transform * Transform{.c = std::tan(skew * std::numbers::pi_v<float> / 180)};
+        pose.transform = pose.transform * Transform{.c = std::tan(radians(skew))};
 }
 
 } // namespace
