@@ -104,7 +104,8 @@ void Connection::handle(const Frame& frame)
     if (faults_.muted)
         return;
     const bool counted = faults_.cutPort == 0 || stream_.peerPort() == faults_.cutPort;
-    const bool cut = counted && ++faults_.requests == faults_.cutAtRequest;
+    const bool cutHere = counted && ++faults_.requests == faults_.cutAtRequest;
+    const bool cut = faults_.cuts.erase(frame.type) > 0 || cutHere;
 
     const Features::Route* route = features_.routeOf(frame.type);
     if (route ? login_.stage < route->from || login_.stage > route->until : !isPlaying())

@@ -3,6 +3,8 @@
 #include "devserver/Features.h"
 #include "devserver/net/FrameStream.h"
 
+#include <set>
+
 namespace devserver {
 
 /// The misbehaviour that a test asks of the server, and what the server saw.
@@ -17,6 +19,8 @@ struct Faults {
     int requests = 0;
     /// Only the client on this port counts towards the cut; 0 counts every client.
     int cutPort = 0;
+    /// By request type: the next such request is handled, but instead of its reply the connection closes.
+    std::set<int> cuts;
     /// How many of the next replies go out with one of their fields left out, or empty when they have none.
     int hollowReplies = 0;
     /// The type of every request that arrived, in order and without the heartbeats. A test may clear it.

@@ -1,14 +1,32 @@
 #include "engine/action/ActionRunner.h"
 
+#include <algorithm>
+
 namespace engine {
 
 ActionRunner::PausedNodes ActionRunner::pauseAll()
 {
     PausedNodes paused;
     for (Node* node : nodes_)
-        if (node && node->runningActionCount() > 0 && !std::exchange(node->actionsPaused_, true))
+        if (node && node->runningActionCount() > 0 && !node->actionsPaused_ && !isKeptRunning(*node)) {
+            node->actionsPaused_ = true;
             paused.push_back(node);
+        }
     return paused;
+}
+
+void ActionRunner::keepRunning(Node& branch)
+{
+    std::erase_if(keptRunning_, [](Node* node) { return !node; });
+    keptRunning_.push_back(&branch);
+}
+
+bool ActionRunner::isKeptRunning(const Node& node)
+{
+    for (const Node* ancestor = &node; ancestor; ancestor = ancestor->parent())
+        if (std::ranges::any_of(keptRunning_, [ancestor](Node* kept) { return kept == ancestor; }))
+            return true;
+    return false;
 }
 
 void ActionRunner::resume(const PausedNodes& nodes)

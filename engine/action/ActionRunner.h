@@ -14,6 +14,9 @@ public:
     PausedNodes pauseAll();
     void resume(const PausedNodes& nodes);
 
+    /// Keeps a branch's actions going through every `pauseAll`, for what must go on over a paused game.
+    void keepRunning(Node& branch);
+
     void update(float dt);
 
 private:
@@ -21,8 +24,10 @@ private:
 
     void enlist(Node& node);
     static void advance(Node& node, float dt);
+    bool isKeptRunning(const Node& node);
 
     std::vector<WeakPtr<Node>> nodes_;
+    std::vector<WeakPtr<Node>> keptRunning_;
 };
 
 ActionRunner& actionRunner();

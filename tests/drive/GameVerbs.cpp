@@ -102,6 +102,8 @@ void server(Driver& driver, const Command& command)
         local.drop();
     } else if (order == "mute" || order == "unmute") {
         local.faults().muted = order == "mute";
+    } else if (order == "cut") {
+        local.faults().cuts.insert(requestType(command.word(1)));
     } else if (order == "refuse") {
         local.faults().refusals[requestType(command.word(1))] = static_cast<int>(command.number(2));
     } else if (order == "push") {
@@ -125,7 +127,8 @@ const Verbs verbs{
     {"account NAME [FIELD=VALUE ...]", account},
     {"sent TYPE", sent},
     {"unsent TYPE", unsent},
-    {"server drop | mute | unmute | refuse TYPE CODE | push TEXTPROTO | set FIELD=VALUE ... | has FIELD=VALUE ...",
+    {"server drop | mute | unmute | cut TYPE | refuse TYPE CODE | push TEXTPROTO | set FIELD=VALUE ... | has "
+     "FIELD=VALUE ...",
      server},
 };
 

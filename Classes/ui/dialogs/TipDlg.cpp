@@ -1,5 +1,6 @@
 #include "ui/dialogs/TipDlg.h"
 
+#include "engine/action/ActionRunner.h"
 #include "ui/Screen.h"
 #include "ui/dialogs/NoticeDlg.h"
 
@@ -32,11 +33,14 @@ void TipDlg::show(int kind, const std::string& text, CloseHandler onClose)
     if (tip->rootWidget)
         tip->fillIn(text);
     // Going away unseen, the network tip would still end the game's session. Nothing may hide it, the notice
-    // included.
-    if (kind == kNetwork)
+    // included, and a fight that pauses for a cutscene or the guide must not hold it up: its touch catcher leaves
+    // nothing else to tap.
+    if (kind == kNetwork) {
         tip->openOnComingScene(NoticeDlg::kNoticeZOrder + 1);
-    else
+        engine::actionRunner().keepRunning(*tip);
+    } else {
         tip->openOnRunningScene();
+    }
 }
 
 bool TipDlg::init()

@@ -70,3 +70,21 @@ TEST_F(Actions, PausesNestAndResumeOnlyWhatTheyHeld)
     stepSeconds(1);
     EXPECT_EQ(node->x(), 60);
 }
+
+TEST_F(Actions, AKeptBranchGoesOnThroughPauses)
+{
+    Node* notice = addNode();
+    Node* inside = Node::create();
+    notice->addChild(inside);
+    actionRunner().keepRunning(*notice);
+    notice->runAction(act::moveBy(1, {60, 0}));
+    inside->runAction(act::moveBy(1, {0, 60}));
+    node->runAction(act::moveBy(1, {60, 0}));
+
+    const auto held = actionRunner().pauseAll();
+    stepSeconds(1);
+    EXPECT_EQ(notice->x(), 60);
+    EXPECT_EQ(inside->y(), 60);
+    EXPECT_EQ(node->x(), 0);
+    actionRunner().resume(held);
+}
