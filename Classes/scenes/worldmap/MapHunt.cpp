@@ -1,8 +1,6 @@
 #include "scenes/worldmap/MapHunt.h"
 
 #include "ui/Screen.h"
-#include "ui/faces/PetFace.h"
-#include "ui/lists/FaceList.h"
 
 MapHunt* MapHunt::create(const std::vector<PetPtr>& today, const std::vector<PetPtr>& tomorrow)
 {
@@ -20,5 +18,12 @@ void MapHunt::showPets(std::string_view panel, const std::vector<PetPtr>& pets)
     if (!scroll)
         return;
     itemList = pets;
-    scroll->setTouchable(FaceList<PetFace, PetPtr>::create(this, this)->showIn(scroll, false) < 0);
+    faces_ = FaceList<PetFace, PetPtr>::create(this, this);
+    refresh(scroll);
+}
+
+void MapHunt::refresh(ScrollArea* scroll)
+{
+    if (faces_ && scroll)
+        scroll->setTouchable(faces_->showIn(scroll, false) < 0);
 }

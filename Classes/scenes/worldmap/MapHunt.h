@@ -2,7 +2,8 @@
 
 #include "model/Records.h"
 #include "ui/GameDlg.h"
-#include "ui/lists/ListDelegate.h"
+#include "ui/faces/PetFace.h"
+#include "ui/lists/FaceList.h"
 
 /// The hunt news: the pets that may appear on the map today and tomorrow.
 class MapHunt : public GameDlg, public ListDelegate<PetPtr> {
@@ -11,6 +12,12 @@ public:
 
     void getListRet() override {}
 
+    using GameDlg::refresh;
+    /// Lays the last face list out in the scroll view, which scrolls only when the faces overflow it.
+    void refresh(ScrollArea* scroll);
+
 private:
     void showPets(std::string_view panel, const std::vector<PetPtr>& pets);
+
+    FaceList<PetFace, PetPtr>* faces_ = nullptr;
 };

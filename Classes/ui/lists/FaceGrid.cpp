@@ -50,3 +50,9 @@ bool FaceGrid::placeFace(Widget* face, Cursor& cursor)
     cursor.corner = {0, cursor.corner.y - step.height};
     return !paged || step.height - cursor.corner.y < cursor.view.height;
 }
+
+float FaceGrid::rowsHeight(const Cursor& cursor)
+{
+    const bool onEmptyRow = cursor.corner.x == 0 && cursor.corner.y < 0;
+    return cursor.cell.height - cursor.corner.y - (onEmptyRow ? cursor.cell.height * kFaceScale : 0);
+}

@@ -53,7 +53,7 @@ public:
             if (!placeFace(face, cursor))
                 break;
         }
-        return finish(view, cursor.cell.height - cursor.corner.y);
+        return finish(view, rowsHeight(cursor));
     }
 
     /// Rebuilds the grid inside a scroll view and fits its inner area to it.
