@@ -56,7 +56,7 @@ void paint(FT_Library library, FT_Outline& outline, Font::Bitmap& bitmap)
     target.buffer = coverage.data();
     target.num_grays = 256;
     target.pixel_mode = FT_PIXEL_MODE_GRAY;
-    const FT_Matrix widen{Font::kColumnsPerPixel * kMatrixOne, 0, 0, kMatrixOne};
+    const FT_Matrix widen{FT_Fixed{Font::kColumnsPerPixel} * kMatrixOne, 0, 0, kMatrixOne};
     FT_Outline_Transform(&outline, &widen);
     FT_Outline_Translate(&outline, FT_Pos{-bitmap.left} * kOutlineUnits,
                          FT_Pos{bitmap.rows - bitmap.top} * kOutlineUnits);
