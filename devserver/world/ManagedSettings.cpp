@@ -43,6 +43,7 @@ std::string redated(const std::string& path, const DateKeys& begin, const DateKe
         putDate(values, end, clock.localTime(periodOf(row).end));
 
         std::vector<std::string> members;
+        members.reserve(values.size());
         for (const auto& [key, value] : values)
             members.push_back(engine::jsonQuoted(key) + ":" + value);
         rows.push_back(fmt::format("{{{}}}", fmt::join(members, ",")));

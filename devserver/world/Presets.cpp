@@ -165,7 +165,10 @@ std::optional<Player> createPreparedAccount(World& world, const std::string& nic
     if (preset == std::end(kPresets))
         return std::nullopt;
 
-    Account account = *newAccount(0);
+    std::optional<Account> fresh = newAccount(0);
+    if (!fresh)
+        return std::nullopt;
+    Account account = std::move(*fresh);
     account.nickname = account.name = nickname;
     account.name[0] = static_cast<char>(std::toupper(nickname[0]));
     while (world.playerNamed(account.name))

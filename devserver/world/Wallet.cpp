@@ -25,9 +25,12 @@ void raise(Stacks& held, const Stacks& amounts)
 
 void lower(Stacks& held, const Stacks& amounts)
 {
-    for (const auto& [id, count] : amounts)
-        if ((held[id] -= count) == 0)
+    for (const auto& [id, count] : amounts) {
+        int& left = held[id];
+        left -= count;
+        if (left == 0)
             held.erase(id);
+    }
 }
 
 bool covers(int held, int amount)

@@ -36,7 +36,12 @@ std::optional<Player> World::player(int id)
     const auto found = state_.accounts.find(id);
     if (found == state_.accounts.end())
         return std::nullopt;
-    const Player player(*this, found->second);
+    return enter(found->second);
+}
+
+Player World::enter(Account& account)
+{
+    const Player player(*this, account);
     player.catchUp();
     return player;
 }
@@ -62,8 +67,9 @@ std::optional<Player> World::playerNamed(std::string_view name)
 std::vector<Player> World::players()
 {
     std::vector<Player> all;
-    for (const auto& [id, account] : state_.accounts)
-        all.push_back(*player(id));
+    all.reserve(state_.accounts.size());
+    for (auto& [id, account] : state_.accounts)
+        all.push_back(enter(account));
     return all;
 }
 
@@ -83,8 +89,7 @@ Player World::addAccount(Account account)
     account.stamina.points = staminaLimit(account.level);
     account.map.visits.points = kVisitLimit;
     account.map.gathers.points = kGatherLimit;
-    state_.accounts.emplace(id, std::move(account));
-    return *player(id);
+    return enter(state_.accounts.emplace(id, std::move(account)).first->second);
 }
 
 void World::connect(int id, Link& link)

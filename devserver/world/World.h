@@ -87,6 +87,8 @@ public:
 
 private:
     std::optional<Player> firstWith(std::string Account::*field, std::string_view value);
+    /// The account's player, brought up to the clock.
+    Player enter(Account& account);
 
     const engine::Clock& clock_;
     WorldState state_;

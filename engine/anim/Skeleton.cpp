@@ -30,7 +30,7 @@ Skeleton* Skeleton::create(const std::string& file)
     return data ? engine::create<Skeleton>(file, std::move(data)) : nullptr;
 }
 
-Skeleton::Skeleton(std::string file, std::shared_ptr<const SkeletonData> data)
+Skeleton::Skeleton(std::string file, const std::shared_ptr<const SkeletonData>& data)
     : file_(std::move(file)), painter_(std::make_unique<SkeletonPainter>(data)), movement_(&data->rest)
 {
     Node::setSize(data->size);

@@ -21,7 +21,7 @@ public:
     /// The file is named from the pack's root. A missing or faulty one is reported and answers null.
     static Skeleton* create(const std::string& file);
 
-    explicit Skeleton(std::string file, std::shared_ptr<const SkeletonData> data);
+    explicit Skeleton(std::string file, const std::shared_ptr<const SkeletonData>& data);
     ~Skeleton() override;
 
     /// Starts the movement from its beginning, also after a pause; an empty name means the file's first.

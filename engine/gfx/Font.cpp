@@ -56,9 +56,10 @@ void paint(FT_Library library, FT_Outline& outline, Font::Bitmap& bitmap)
     target.buffer = coverage.data();
     target.num_grays = 256;
     target.pixel_mode = FT_PIXEL_MODE_GRAY;
-    const FT_Matrix widen{Font::kColumnsPerPixel * kMatrixOne, 0, 0, kMatrixOne};
+    const FT_Matrix widen{FT_Fixed{Font::kColumnsPerPixel} * kMatrixOne, 0, 0, kMatrixOne};
     FT_Outline_Transform(&outline, &widen);
-    FT_Outline_Translate(&outline, -bitmap.left * kOutlineUnits, (bitmap.rows - bitmap.top) * kOutlineUnits);
+    FT_Outline_Translate(&outline, FT_Pos{-bitmap.left} * kOutlineUnits,
+                         FT_Pos{bitmap.rows - bitmap.top} * kOutlineUnits);
     FT_Outline_Get_Bitmap(library, &outline, &target);
     for (std::size_t i = 0; i < coverage.size(); ++i)
         bitmap.coverage[i] = static_cast<std::uint8_t>(std::min(255, bitmap.coverage[i] + coverage[i]));
@@ -112,13 +113,14 @@ struct Font::Faces {
 
     FT_Face get(std::size_t index)
     {
-        if (!opened[index]) {
-            FT_Face face = nullptr;
-            if (FT_New_Face(library, kFaceFiles[index].path, 0, &face) != 0)
+        std::optional<FT_Face>& face = opened[index];
+        if (!face) {
+            FT_Face made = nullptr;
+            if (FT_New_Face(library, kFaceFiles[index].path, 0, &made) != 0)
                 reportMissing(kFaceFiles[index].path);
-            opened[index] = face;
+            face = made;
         }
-        return *opened[index];
+        return *face;
     }
 };
 

@@ -102,13 +102,14 @@ bool isUnused(const Sheet& sheet)
 
 const ByName<std::string>& index()
 {
-    if (!cache().index) {
-        cache().index.emplace();
+    auto& known = cache().index;
+    if (!known) {
+        auto& read = known.emplace();
         const JsonDocument document = JsonDocument::load(kIndexPath);
         for (const auto& [frame, sheet] : document.root().members())
-            cache().index->emplace(frame, sheet.asView());
+            read.emplace(frame, sheet.asView());
     }
-    return *cache().index;
+    return *known;
 }
 
 Picture findFrame(const std::string& name)

@@ -210,8 +210,10 @@ void Renderer::drawQuads(std::size_t firstVertex, std::size_t vertexCount) const
         for (GLuint location = 0; location < std::size(kAttributes); ++location) {
             const Attribute& attribute = kAttributes[location];
             const std::size_t offset = (firstVertex + done) * sizeof(Vertex) + attribute.offset;
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer
+            const auto* start = reinterpret_cast<const void*>(offset);
             glVertexAttribPointer(location, attribute.count, attribute.type, attribute.type == GL_UNSIGNED_BYTE,
-                                  sizeof(Vertex), reinterpret_cast<const void*>(offset));
+                                  sizeof(Vertex), start);
         }
         const std::size_t quads = std::min(kVerticesPerCall, vertexCount - done) / 4;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);

@@ -96,7 +96,7 @@ void Button::dressCaption(bool greyed, float room)
     style.align = TextAlign::Left;
     if (greyed)
         style.outlineColor = style.shadowColor = kDisabledOutline;
-    else if (!isBright())
+    else if (!isBright() && look_.dimColor)
         style.color = *look_.dimColor;
     if (style != look_.caption.style())
         look_.caption.setStyle(style);

@@ -21,10 +21,12 @@ Length within(const Length& part, const Length& whole)
 /// Restates a span inside a ruler for the ruler's parent.
 Span liftedOut(Span span, const Span& ruler)
 {
-    const Length place = within({span.place.share - ruler.pivot, span.place.points}, *ruler.length);
+    // A ruler flows, so its length has been fitted to its content by now.
+    const Length rulerLength = ruler.length.value_or(kWhole);
+    const Length place = within({span.place.share - ruler.pivot, span.place.points}, rulerLength);
     span.place = {ruler.place.share + place.share, ruler.place.points + place.points};
     if (span.length)
-        span.length = within(*span.length, *ruler.length);
+        span.length = within(*span.length, rulerLength);
     return span;
 }
 
@@ -91,8 +93,9 @@ private:
             widget->setLengths(width, height);
 
         const bool flows = spec.flow != WidgetSpec::Flow::None;
+        // Only a ruler has no widget, and a ruler flows.
         const Size inside =
-            flows ? Size{width.value_or(room.width), height.value_or(room.height)} : widget->innerSize();
+            widget && !flows ? widget->innerSize() : Size{width.value_or(room.width), height.value_or(room.height)};
         for (const WidgetSpec& child : spec.children)
             item.children.push_back(build(child, inside));
         if (flows)
@@ -102,7 +105,8 @@ private:
             widget->setLengths(item.placement.x.lengthIn(room.width), item.placement.y.lengthIn(room.height));
             item.size = {widget->size().width * std::abs(spec.scale.x), widget->size().height * std::abs(spec.scale.y)};
         } else {
-            item.size = {item.placement.x.length->of(room.width), item.placement.y.length->of(room.height)};
+            item.size = {item.placement.x.length.value_or(kWhole).of(room.width),
+                         item.placement.y.length.value_or(kWhole).of(room.height)};
         }
         return item;
     }

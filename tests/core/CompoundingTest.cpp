@@ -68,7 +68,8 @@ TEST(Compounding, ThePreviewFollowsTheStarsQualitiesAndColoursOfTheFive)
          true},
     };
     for (const Case& preview : cases) {
-        const int added = preview.slots[0] ? preview.slots[0]->star : 0;
+        const auto& first = preview.slots[0];
+        const int added = first ? first->star : 0;
         const compounding::Preview result = compounding::previewPets(preview.slots, added, prices);
         EXPECT_EQ(result.star, preview.star) << preview.what;
         EXPECT_EQ(result.shownStars(), preview.shown) << preview.what;

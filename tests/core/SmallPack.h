@@ -30,6 +30,7 @@ template <class List, class Field>
 std::vector<int> column(const List& list, Field field)
 {
     std::vector<int> values;
+    values.reserve(std::size(list));
     for (const auto& record : list)
         values.push_back(record.*field);
     return values;

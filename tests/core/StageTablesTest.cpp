@@ -6,7 +6,7 @@ namespace {
 
 using Level = GameData::S_Data_Level;
 
-constexpr double kDay = 24 * 3600;
+constexpr double kDay = engine::kSecondsPerDay;
 
 std::string levelRows(std::initializer_list<int> ids)
 {
@@ -140,7 +140,7 @@ TEST_F(Stages, TheTowerIsOpenStrictlyInsideItsLocalPeriod)
 
     EXPECT_EQ(data().getPagodaData(opening), nullptr);
     EXPECT_EQ(data().getPagodaData(opening + 1)->Raidid, 1);
-    EXPECT_EQ(data().getPagodaData(opening + 14 * 3600), nullptr);
+    EXPECT_EQ(data().getPagodaData(opening + 14 * std::time_t{engine::kSecondsPerHour}), nullptr);
     EXPECT_EQ(data().getNextPagodaData(opening)->Raidid, 3);
     EXPECT_EQ(data().getNextPagodaData(opening * 2), nullptr);
 }

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr std::time_t kNow = engine::ManualClock::kDefaultStart;
-constexpr int kDay = 24 * 3600;
+constexpr int kDay = engine::kSecondsPerDay;
 
 struct Login : ModelTest {
     static std::optional<std::string> written(const std::string& path)

@@ -10,7 +10,7 @@ namespace devserver {
 namespace {
 
 /// The client takes a season's end for 09:00 on its last day.
-constexpr std::time_t kLastMorningToMidnight = 15 * 3600;
+constexpr std::time_t kLastMorningToMidnight = 15 * std::time_t{engine::kSecondsPerHour};
 
 /// The client needs a counter for every id, fought today or not.
 std::map<int, Tries> triesOfEach(const auto& rows, const std::map<int, Tries>& today)

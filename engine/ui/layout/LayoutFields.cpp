@@ -57,9 +57,10 @@ void readKeyFrame(LayoutAnimation& animation, const std::string& target, const L
 {
     Ease curve = Ease::Linear;
     if (const LayoutValue* name = frame.find("ease")) {
-        if (!easeNamed(name->asString()))
+        const auto named = easeNamed(name->asString());
+        if (!named)
             name->fail("unknown ease \"" + name->string + "\"");
-        curve = *easeNamed(name->string);
+        curve = *named;
     }
     const auto add = [&](Property property, float value) { addKey(animation, target, property, {time, value, curve}); };
     for (const LayoutValue& field : frame.items) {
@@ -84,7 +85,9 @@ Length readLength(const LayoutValue& value)
     const char* text = value.string.c_str();
     char* end = nullptr;
     Length length{std::strtof(text, &end) / 100, 0};
-    const bool hasShare = end != text && *end++ == '%';
+    const bool hasShare = end != text && *end == '%';
+    if (end != text)
+        ++end;
     if (hasShare && (*end == '+' || *end == '-'))
         length.points = std::strtof(end, &end);
     if (!hasShare || *end != '\0')

@@ -100,11 +100,10 @@ private:
     std::string key_;
 };
 
-const LayoutValue& expect(const LayoutValue& value, Type type, const char* wanted)
+void expect(const LayoutValue& value, Type type, const char* wanted)
 {
     if (value.type != type)
         value.fail((value.key.empty() ? "expected " : "\"" + value.key + "\" takes ") + wanted);
-    return value;
 }
 
 } // namespace
@@ -121,17 +120,20 @@ LayoutValue LayoutValue::parse(const std::string& file, const std::string& text)
 
 bool LayoutValue::asFlag() const
 {
-    return expect(*this, Type::Flag, "true or false").number != 0;
+    expect(*this, Type::Flag, "true or false");
+    return number != 0;
 }
 
 float LayoutValue::asNumber() const
 {
-    return static_cast<float>(expect(*this, Type::Number, "a number").number);
+    expect(*this, Type::Number, "a number");
+    return static_cast<float>(number);
 }
 
 const std::string& LayoutValue::asString() const
 {
-    return expect(*this, Type::String, "a string").string;
+    expect(*this, Type::String, "a string");
+    return string;
 }
 
 std::string LayoutValue::asText() const
@@ -141,12 +143,14 @@ std::string LayoutValue::asText() const
 
 const std::vector<LayoutValue>& LayoutValue::asList() const
 {
-    return expect(*this, Type::List, "a list").items;
+    expect(*this, Type::List, "a list");
+    return items;
 }
 
 const std::vector<LayoutValue>& LayoutValue::asObject() const
 {
-    return expect(*this, Type::Object, "an object").items;
+    expect(*this, Type::Object, "an object");
+    return items;
 }
 
 const LayoutValue& LayoutValue::ofPair(std::size_t index) const
