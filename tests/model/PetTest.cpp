@@ -1,7 +1,5 @@
 #include "tests/model/ModelTest.h"
 
-#include "core/PetRaising.h"
-
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -88,9 +86,6 @@ TEST_F(Pets, UpgradesDependOnTheBagAndRaiseTheRedDot)
     user().addSoul(1, 1);
     owl->breakthrough = 2;
     owl->quality = UserPet::kTopQuality;
-    // The materials alone do not do: the cub still lacks the breakthrough level that evolving asks for.
-    EXPECT_EQ(state(), std::tuple(false, false, false, 0));
-    cub->breakthrough = raising::breakthroughToEvolve(*cub->catalogue);
     EXPECT_EQ(state(), std::tuple(true, false, false, 1));
     EXPECT_THAT(family(GameUser::kPetsWithEvolution, true), IsEmpty());
 

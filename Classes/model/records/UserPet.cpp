@@ -1,6 +1,5 @@
 #include "model/records/UserPet.h"
 
-#include "core/PetRaising.h"
 #include "model/GameUser.h"
 #include "model/Helpers.h"
 #include "pb/client.pb.h"
@@ -217,9 +216,8 @@ bool UserPet::getIsQuality() const
 bool UserPet::getIsEvolution()
 {
     const GameUser& user = *GameUser::getInstance();
-    // A pet below the breakthrough level that evolving asks for is refused, so it is not offered either.
-    can_evolve = catalogue && catalogue->up_pet >= 0 && breakthrough >= raising::breakthroughToEvolve(*catalogue) &&
-                 holdsAll(user.items, catalogue->up_item) && holdsAll(user.souls, catalogue->soul_stone);
+    can_evolve = catalogue && catalogue->up_pet >= 0 && holdsAll(user.items, catalogue->up_item) &&
+                 holdsAll(user.souls, catalogue->soul_stone);
     return can_evolve;
 }
 
