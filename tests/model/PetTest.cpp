@@ -24,10 +24,24 @@ TEST_F(Pets, TakeTheServersDetailAndDeriveTheFeedBonus)
     EXPECT_EQ(user().getPetData(5), pet);
     EXPECT_EQ(std::tuple(pet->level, pet->level_gain, pet->quality, pet->max_level), std::tuple(7, 4, 1, 10));
     EXPECT_THAT(pet->feed, ElementsAre(4, -20, 1, 7, 8));
-    EXPECT_EQ(std::tuple(pet->feed_bonus_atk, pet->feed_bonus_def, pet->feed_bonus_hp), std::tuple(25, 0, 6));
+    EXPECT_EQ(std::tuple(pet->feed_bonus_atk, pet->feed_bonus_def, pet->feed_bonus_hp), std::tuple(25, 0, 5));
     EXPECT_EQ(pet->getCir(), 15);
     EXPECT_EQ(pet->getName(), "Cub");
     EXPECT_EQ(pet->get_quality_after_pet_info()->getName(1), "Cub+2");
+}
+
+TEST_F(Pets, TheFeedBonusIsWhatFeedingAdded)
+{
+    receive("ret_breed_pet { IsOK: 0 result_pet " + petText(5, 1) + "}");
+    const PetPtr pet = user().getPetData(5);
+    // The server adds to the whole unfed stat 5 % of it per feed level and the level, cut to a whole number.
+    for (const int level : {1, 3, 8, 15})
+        for (int unfed = 10; unfed < 400; unfed += 13) {
+            const int bonus = static_cast<int>(0.05 * level * unfed + level);
+            const std::string fed = "att: " + std::to_string(unfed + bonus) + " feed: [" + std::to_string(level) + "]";
+            receive("push_getaward { award { pets " + petText(5, 1, fed) + "} }");
+            ASSERT_EQ(pet->feed_bonus_atk, bonus) << unfed << " fed to level " << level;
+        }
 }
 
 TEST_F(Pets, ExperienceWalksStopAtTheEndOfTheirTables)

@@ -8,13 +8,22 @@ using namespace model;
 
 namespace {
 
-// The server sends a stat with its feeding counted in: each feed level adds 5 % and one point.
+// The server sends a stat with its feeding counted in: each feed level adds 5 % and one point, and the server cuts
+// the unfed stat and the bonus to whole numbers apart. Dividing the sum back can therefore land a point below the
+// unfed stat, which would show feeding as taking a point away; the unfed stat is the largest whole number whose
+// feeding does not pass the sum.
 int feedBonusWithin(int stat, int feedLevel)
 {
     const double factor = 1 + 0.05 * feedLevel;
     if (factor <= 0)
         return 0;
-    const auto unfed = static_cast<std::int64_t>((static_cast<double>(stat) - feedLevel) / factor);
+    const auto fedFrom = [&](std::int64_t unfed) {
+        return unfed + static_cast<std::int64_t>(0.05 * feedLevel * static_cast<double>(unfed) + feedLevel);
+    };
+    // Dividing back gives the unfed stat or one below it.
+    auto unfed = static_cast<std::int64_t>((static_cast<double>(stat) - feedLevel) / factor);
+    if (feedLevel > 0 && fedFrom(unfed + 1) <= stat)
+        ++unfed;
     return saturated(stat - unfed);
 }
 
