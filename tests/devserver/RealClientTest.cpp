@@ -45,7 +45,10 @@ struct RealClient : testing::Test {
 
     void settle()
     {
-        ASSERT_TRUE(server);
+        if (!server) {
+            ADD_FAILURE() << "the server has not started";
+            return;
+        }
         for (int step = 0; step < 5 || (step < 5000 && !GameMsg::getInstance()->isIdle()); ++step) {
             server->poll(1);
             engine::scheduler().update(0);
