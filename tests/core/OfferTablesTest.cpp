@@ -27,9 +27,7 @@ TEST_F(Offers, TheArenaOverviewTakesTheLastRowOfEachBandOnce)
         return column(rows, &GameData::S_Data_ArenaAward::Id);
     };
     EXPECT_THAT(overview(), ElementsAre(2, 3, 4));
-    const auto award = data().getArenaAwardData_rank(3, 0);
-    ASSERT_TRUE(award);
-    EXPECT_EQ(award->Id, 1);
+    EXPECT_EQ(data().getArenaAwardData_rank(3, 0).value_or(GameData::S_Data_ArenaAward{}).Id, 1);
     EXPECT_FALSE(data().getArenaAwardData_rank(4, 0));
     EXPECT_THAT(data().getArenaAwardData(1, 0, false), SizeIs(2));
     EXPECT_THAT(data().getArenaAwardData(1, 2, false), IsEmpty());

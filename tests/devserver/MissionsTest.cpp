@@ -52,7 +52,8 @@ TEST(FreeStaminaWindow, OpensOnceADay)
 {
     const RewardTables::S_DataGetLP lunch{.NAME = "", .TEXT = "", .Start_hour = 12, .Over_hour = 14};
     const auto at = [](int hour, int minute) {
-        return engine::ManualClock::kDefaultStart + (hour - 10) * 3600 + minute * 60;
+        return engine::ManualClock::kDefaultStart + std::time_t{hour - 10} * engine::kSecondsPerHour +
+               std::time_t{minute} * engine::kSecondsPerMinute;
     };
     const struct {
         std::time_t now, lastClaim;

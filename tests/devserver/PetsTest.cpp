@@ -39,8 +39,7 @@ TEST_F(Pets, RequestsThatNoScreenSendsChangeNothing)
              "req_breed_pet { breed_level: 0 materials { id: 1 num: 30 } }",
              "req_set_petteam { teamindex: 0 leaderpos: 0 }",
              "req_set_petteam { teamindex: 0 leaderpos: 6 member { innerpetid: 1 pos: 6 } }",
-             "req_set_petteam { teamindex: 0 leaderpos: 0 member [{ innerpetid: 1 pos: 0 }, { innerpetid: 2 pos: 0 }] "
-             "}",
+             "req_set_petteam { teamindex: 0 leaderpos: 0 member [{ innerpetid: 1 pos: 0 }, {innerpetid: 2 pos: 0}] }",
          })
         EXPECT_NE(resultOf(request), 0) << request;
 

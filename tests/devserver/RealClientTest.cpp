@@ -45,6 +45,10 @@ struct RealClient : testing::Test {
 
     void settle()
     {
+        if (!server) {
+            ADD_FAILURE() << "the server has not started";
+            return;
+        }
         for (int step = 0; step < 5 || (step < 5000 && !GameMsg::getInstance()->isIdle()); ++step) {
             server->poll(1);
             engine::scheduler().update(0);
@@ -91,7 +95,8 @@ struct RealClient : testing::Test {
         return sent.size();
     }
 
-    Player player() { return server->world().player(user().self_player->id).value(); }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a missing server or player fails the test by the exception
+    Player player() { return server.value().world().player(user().self_player->id).value(); }
 
     static Stacks stacksOf(const auto& store)
     {

@@ -121,8 +121,8 @@ TEST(Social, TextsAreCountedInCharacters)
         request.mutable__req_update_playerintro()->set_new_playerintro(text);
         return resultOf(client.ask(request), clientall::MSG_REQ_UPDATE_PLAYERINTRO);
     };
-    EXPECT_EQ(intro(eighty.substr(0, 50 * 3)), 0);
-    EXPECT_NE(intro(eighty.substr(0, 51 * 3)), 0);
+    EXPECT_EQ(intro(eighty.substr(0, std::size_t{50} * 3)), 0);
+    EXPECT_NE(intro(eighty.substr(0, std::size_t{51} * 3)), 0);
     EXPECT_EQ(intro("%s %n \xff"), 0);
     EXPECT_EQ(client.player()->intro, "%s %n \xff");
 }

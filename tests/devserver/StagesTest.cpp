@@ -77,6 +77,7 @@ TEST_F(Stages, ASweepTakesTheTicketsHeldAndDiamondsForTheRest)
     player->items[21] = 4;
     EXPECT_TRUE(isRefused("req_farmraid { raidid: 1001 farmtimes: 10 }"));
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the account as it was, before the sweep changes it
     const Account before = player.account();
     const auto reply = client.ask("req_farmraid { raidid: 1001 farmtimes: 10 usediamond: 1 }").ret_farmraid();
     ASSERT_EQ(reply.results_size(), 10);

@@ -149,8 +149,9 @@ void GameServer::recoverFromCut(Driver& driver)
 // The client's own time-out ends this wait at the latest.
 void GameServer::deliverTiles()
 {
-    while (engine::http().pendingCount() > 0 && local_->tiles().fault != devserver::TileService::Fault::Silent) {
-        local_->tiles().poll();
+    devserver::TileService& tiles = local().tiles();
+    while (engine::http().pendingCount() > 0 && tiles.fault != devserver::TileService::Fault::Silent) {
+        tiles.poll();
         engine::http().poll();
     }
 }
@@ -159,16 +160,17 @@ void GameServer::deliverTiles()
 void GameServer::keepInStep()
 {
     // Other clients, such as the peers' phones, have requests of their own, which a cut line leaves alone.
+    devserver::Server& server = local();
     if (const TCPSocket* socket = gameSocket())
-        local_->faults().cutPort = portOf(*socket);
-    local_->poll();
+        server.faults().cutPort = portOf(*socket);
+    server.poll();
     const TCPSocket* socket = gameSocket();
     if (!socket)
         return;
 
     const auto deadline = std::chrono::steady_clock::now() + kLongestDelivery;
     for (;;) {
-        const auto traffic = local_->trafficWith(portOf(*socket));
+        const auto traffic = server.trafficWith(portOf(*socket));
         if (traffic ? isAllDelivered(*socket, *traffic) : isReady(*socket, POLLRDHUP))
             return;
         if (std::chrono::steady_clock::now() > deadline)
@@ -176,7 +178,7 @@ void GameServer::keepInStep()
         // The system would otherwise hold a small frame back until the one before it is acknowledged.
         const int on = 1;
         setsockopt(socket->descriptor(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        local_->poll(1);
+        server.poll(1);
     }
 }
 

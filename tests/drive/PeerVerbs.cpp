@@ -70,6 +70,8 @@ private:
     static devserver::Socket connectTo(int port)
     {
         devserver::Socket client(socket(AF_INET, SOCK_STREAM, 0));
+        if (client.descriptor() < 0)
+            throw Failure("a peer cannot open a socket");
         const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
         if (connect(client.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw Failure("the game server does not take another client");

@@ -84,8 +84,11 @@ private:
     void frames(int count)
     {
         for (; count > 0; --count) {
-            if (unmuteIn_ > 0 && --unmuteIn_ == 0)
-                faults_.muted = false;
+            if (unmuteIn_ > 0) {
+                --unmuteIn_;
+                if (unmuteIn_ == 0)
+                    faults_.muted = false;
+            }
             driver_.step();
         }
     }

@@ -101,39 +101,44 @@ int play(const drive::Driver::Options& options, const std::string& scriptFile)
 
 int main(int argc, char** argv)
 {
-    drive::Driver::Options options;
-    std::string script;
-    std::pair<int, int> size{720, 1280};
-    bool noShots = false;
-    std::string layoutList;
+    try {
+        drive::Driver::Options options;
+        std::string script;
+        std::pair<int, int> size{720, 1280};
+        bool noShots = false;
+        std::string layoutList;
 
-    CLI::App app("Plays a script against the real game, with no display.");
-    app.add_option("script", script, "The script; standard input without one")->check(CLI::ExistingFile);
-    app.add_option("--size", size, "The screen in pixels")
-        ->delimiter('x')
-        ->type_name("WxH")
-        ->check(CLI::Range(64, 4096));
-    app.add_option("--server-list", options.serverList, "Use another server than the local one")
-        ->type_name("HOST:PORT");
-    app.add_option("--shots", options.shotFolder, "The folder for pictures");
-    app.add_flag("--no-shots", noShots, "Take no pictures");
-    app.add_option("--cut-at", options.cutAtRequest,
-                   "Cut the line instead of answering that request, and check the recovery");
-    app.add_option("--roam-actions", options.roamActions, "Play that many actions in each roam");
-    app.add_flag("--verbose", options.echoLog, "Print the game's log");
-    app.add_option("--layouts", layoutList, "Append the path of each layout and skeleton read to this file")
-        ->type_name("FILE");
-    app.footer(verbList());
-    CLI11_PARSE(app, argc, argv);
+        CLI::App app("Plays a script against the real game, with no display.");
+        app.add_option("script", script, "The script; standard input without one")->check(CLI::ExistingFile);
+        app.add_option("--size", size, "The screen in pixels")
+            ->delimiter('x')
+            ->type_name("WxH")
+            ->check(CLI::Range(64, 4096));
+        app.add_option("--server-list", options.serverList, "Use another server than the local one")
+            ->type_name("HOST:PORT");
+        app.add_option("--shots", options.shotFolder, "The folder for pictures");
+        app.add_flag("--no-shots", noShots, "Take no pictures");
+        app.add_option("--cut-at", options.cutAtRequest,
+                       "Cut the line instead of answering that request, and check the recovery");
+        app.add_option("--roam-actions", options.roamActions, "Play that many actions in each roam");
+        app.add_flag("--verbose", options.echoLog, "Print the game's log");
+        app.add_option("--layouts", layoutList, "Append the path of each layout and skeleton read to this file")
+            ->type_name("FILE");
+        app.footer(verbList());
+        CLI11_PARSE(app, argc, argv);
 
-    options.size = {size.first, size.second};
-    if (noShots)
-        options.shotFolder.clear();
-    if (!layoutList.empty() && !listLayoutsIn(layoutList)) {
-        std::cerr << layoutList << " cannot be written\n";
+        options.size = {size.first, size.second};
+        if (noShots)
+            options.shotFolder.clear();
+        if (!layoutList.empty() && !listLayoutsIn(layoutList)) {
+            std::cerr << layoutList << " cannot be written\n";
+            return EXIT_FAILURE;
+        }
+        const int result = play(options, script);
+        engine::files::setReadObserver({});
+        return result;
+    } catch (const std::exception& failure) {
+        std::cerr << "FAILED " << failure.what() << '\n';
         return EXIT_FAILURE;
     }
-    const int result = play(options, script);
-    engine::files::setReadObserver({});
-    return result;
 }

@@ -64,17 +64,17 @@ bool drawStrips(const Options& options)
 
 int main(int argc, char** argv)
 {
-    Options options;
-    CLI::App app("Draws each movement of a skeletal animation as a row of frames.");
-    app.add_option("animation", options.file, "As in pets/p001a")->required();
-    app.add_option("movements", options.movements)->required();
-    app.add_option("-o,--out", options.out, "The PNG file")->capture_default_str();
-    app.add_option("--frames", options.frames, "Frames in a row")->check(CLI::Range(1, 64))->capture_default_str();
-    app.add_option("--view", options.view, "LEFT,BOTTOM,WIDTH,HEIGHT of a frame, in points")->delimiter(',');
-    app.add_option("--width", options.width, "Of the file, in pixels")->check(CLI::Range(64, 4096));
-    app.add_option("--picture", options.pictures, "BONE=PICTURE, as the game would set it")->delimiter('=');
-    CLI11_PARSE(app, argc, argv);
     try {
+        Options options;
+        CLI::App app("Draws each movement of a skeletal animation as a row of frames.");
+        app.add_option("animation", options.file, "As in pets/p001a")->required();
+        app.add_option("movements", options.movements)->required();
+        app.add_option("-o,--out", options.out, "The PNG file")->capture_default_str();
+        app.add_option("--frames", options.frames, "Frames in a row")->check(CLI::Range(1, 64))->capture_default_str();
+        app.add_option("--view", options.view, "LEFT,BOTTOM,WIDTH,HEIGHT of a frame, in points")->delimiter(',');
+        app.add_option("--width", options.width, "Of the file, in pixels")->check(CLI::Range(64, 4096));
+        app.add_option("--picture", options.pictures, "BONE=PICTURE, as the game would set it")->delimiter('=');
+        CLI11_PARSE(app, argc, argv);
         if (options.view[2] <= 0 || options.view[3] <= 0)
             throw std::runtime_error("the view is empty");
         return drawStrips(options) ? EXIT_SUCCESS : EXIT_FAILURE;

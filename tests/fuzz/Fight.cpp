@@ -25,7 +25,7 @@ void writeSeeds()
     std::erase_if(players, [](devserver::Player player) { return !player->isComputer(); });
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         const devserver::Player own = players[seed % players.size()];
-        const devserver::Player other = players[(seed * 7) % players.size()];
+        const devserver::Player other = players[std::size_t{seed} * 7 % players.size()];
         clientpackage::clientall reply;
         reply.mutable_ret_jjc_challenge()->set_isok(0);
         devserver::startFight(own, devserver::playerFight(GameData::FightArena, own.account(), other.account(), seed),

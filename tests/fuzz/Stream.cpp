@@ -30,9 +30,12 @@ bool isClosed()
 std::string inPieces(std::string_view stream)
 {
     std::string input;
-    for (std::size_t at = 0; at < stream.size(); at += 4 * 40) {
-        input += static_cast<char>(40);
-        input += stream.substr(at, 4 * 40);
+    // A piece is a byte N, then 1 + 4 N bytes of the stream, as the fuzzer below reads them.
+    constexpr int kLength = 40;
+    constexpr std::size_t kPiece = 1 + 4 * std::size_t{kLength};
+    for (std::size_t at = 0; at < stream.size(); at += kPiece) {
+        input += static_cast<char>(kLength);
+        input += stream.substr(at, kPiece);
     }
     return input;
 }
@@ -49,7 +52,8 @@ std::string frameOf(const clientall& envelope, std::uint32_t sequence = 0)
 void writeSeeds()
 {
     devserver::Server server({.clock = &Sandbox::current().clock()});
-    const devserver::Player veteran = *devserver::createPreparedAccount(server.world(), "veteran");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the prepared accounts are built in; a missing one throws
+    const devserver::Player veteran = devserver::createPreparedAccount(server.world(), "veteran").value();
     clientall snapshot;
     snapshot.mutable_ret_entergame()->set_isok(0);
     devserver::fill(*snapshot.mutable_ret_entergame()->mutable_info(), veteran);

@@ -142,7 +142,10 @@ TEST_F(Map, NeighbouringTilesFitTogether)
     serve();
     const auto south = engine::Image::load(fileOf(tile(0)));
     const auto north = engine::Image::load(fileOf(tile(1)));
-    ASSERT_TRUE(south && north);
+    if (!south || !north) {
+        ADD_FAILURE() << "a tile is missing";
+        return;
+    }
     int differing = 0;
     for (int y = 0; y < 274 - 256; ++y)
         for (int x = 0; x < 256; ++x)
@@ -188,8 +191,10 @@ TEST_F(Map, TapsFindTheHexagonUnderThemAcrossTheWholeFrame)
     MapLayer* layer = show(frame.origin);
     for (const float scale : {0.8f, 1.3f, 2.0f}) {
         layer->setScale(scale);
-        for (float x = frame.left() + 1; x < frame.right(); x += 36) {
-            for (float y = frame.bottom() + 1; y < frame.top(); y += 44) {
+        for (int column = 0; frame.left() + 1 + 36.0f * column < frame.right(); ++column) {
+            for (int row = 0; frame.bottom() + 1 + 44.0f * row < frame.top(); ++row) {
+                const float x = frame.left() + 1 + 36.0f * column;
+                const float y = frame.bottom() + 1 + 44.0f * row;
                 MapGrid* cell = layer->converGrid({x, y});
                 ASSERT_TRUE(cell && cell->findByName("map_plan")->worldBox().contains({x, y})) << x << ' ' << y;
             }

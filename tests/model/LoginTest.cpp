@@ -11,7 +11,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr std::time_t kNow = engine::ManualClock::kDefaultStart;
-constexpr int kDay = engine::kSecondsPerDay;
+constexpr std::time_t kDay = engine::kSecondsPerDay;
 
 struct Login : ModelTest {
     static std::optional<std::string> written(const std::string& path)
@@ -144,6 +144,7 @@ TEST_F(Login, EventListsAndDotsFollowPeriodsAndClaims)
     const auto indexes = [&](int kind) {
         user().getEventList(bars, kind);
         std::vector<int> shown;
+        shown.reserve(bars.size());
         for (const EventPtr& bar : bars)
             shown.push_back(bar->type == kind ? bar->block().shown_index : -1);
         return shown;

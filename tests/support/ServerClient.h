@@ -31,6 +31,7 @@ public:
     bool isOpen();
 
     /// The server's side of the account that `enter` entered.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a missing player fails the test by its exception
     devserver::Player player() const { return server_.world().player(playerId_).value(); }
 
 private:

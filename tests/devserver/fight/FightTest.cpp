@@ -32,6 +32,7 @@ Account randomTeam(Dice& dice, int level)
     return teamOf(kinds, level, 1 + level / 4);
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): a level without its encounter fails the test by the exception
 std::vector<Encounter> everyEncounter()
 {
     const GameTables& tables = GameTables::packaged();
@@ -67,6 +68,7 @@ int wins(const Account& account, int levelId)
 {
     return wins(account, storyEncounter(levelId).value());
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 } // namespace
 

@@ -33,7 +33,7 @@ TEST_F(Pictures, AreFoundHoweverTheyWerePacked)
 
 TEST_F(Pictures, MissingAndDamagedFilesAreEmptyAndOnlyGetReportsThem)
 {
-    const std::string whole = *files::read("images/Pets.png");
+    const std::string whole = files::read("images/Pets.png").value_or("");
     Sandbox::current().put("cut.png", whole.substr(0, whole.size() - 14));
     Sandbox::current().put("page.png", "<html>Not found</html>");
     Sandbox::current().put("endless.jpg", "\xff\xd8\xff\xe0\xff\xff");

@@ -18,7 +18,7 @@ using namespace std::string_literals;
 class OneShotServer {
 public:
     /// Without an answer it never even accepts.
-    explicit OneShotServer(std::optional<std::string> answer)
+    explicit OneShotServer(const std::optional<std::string>& answer)
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -51,6 +51,8 @@ private:
     void serve(const std::string& answer)
     {
         const int peer = accept(socket_, nullptr, nullptr);
+        if (peer < 0)
+            return;
         for (char byte = 0; !request_.ends_with("ping") && read(peer, &byte, 1) == 1;)
             request_ += byte;
         send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);

@@ -27,6 +27,7 @@ WidgetSpec read(const std::string& layout)
 std::vector<std::string> names(const std::vector<WidgetSpec>& specs)
 {
     std::vector<std::string> found;
+    found.reserve(specs.size());
     for (const WidgetSpec& spec : specs)
         found.push_back(spec.name);
     return found;
