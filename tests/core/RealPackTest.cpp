@@ -26,7 +26,7 @@ TEST(RealPack, EveryTableLoadsWithoutAComplaint)
     EXPECT_THAT(data.getLevelLastAward(GameData::kFirstEliteChapter, true).award, Not(IsEmpty()));
     EXPECT_GT(data.getMapLevelData(data.getMaybeShowPetList(31).at(0))->drop.at(0).num, 0);
     EXPECT_GT(data.getPagodaLevelData(1, 1)->end_time, data.getPagodaLevelData(1, 1)->open_time);
-    EXPECT_GT(data.getArenaAwardData_rank(1, GameData::ArenaDailyAward).value().Num, 0);
+    EXPECT_GT(data.getArenaAwardData_rank(1, GameData::ArenaDailyAward).value_or(GameData::S_Data_ArenaAward{}).Num, 0);
     EXPECT_GT(data.getVIPFunction(10)->Buy_normal_Dungeone_Num, 0);
     EXPECT_GT(data.getShopList(100)->Price, 0);
     EXPECT_GT(data.getSignList(30)->Num, 0);

@@ -134,6 +134,7 @@ void ModelTest::answer(const std::string& text)
 std::vector<int> ModelTest::innerIds(const std::vector<PetPtr>& pets)
 {
     std::vector<int> result;
+    result.reserve(pets.size());
     for (const PetPtr& pet : pets)
         result.push_back(pet ? pet->inner_id : 0);
     return result;
@@ -142,6 +143,7 @@ std::vector<int> ModelTest::innerIds(const std::vector<PetPtr>& pets)
 std::vector<int> ModelTest::ids(const std::vector<PlayerPtr>& players)
 {
     std::vector<int> result;
+    result.reserve(players.size());
     for (const PlayerPtr& player : players)
         result.push_back(player->id);
     return result;

@@ -37,7 +37,7 @@ TEST_F(SoundTest, ALoopDecodesWithoutPaddingAndItsLastNoteRingsIntoItsStart)
     Mix_Chunk* chunk = Mix_LoadWAV((folders.output + "/music/a.mp3").c_str());
     ASSERT_NE(chunk, nullptr);
     const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-    EXPECT_EQ(chunk->alen, kSampleRate * 2 * sizeof(Sint16));
+    EXPECT_EQ(chunk->alen, std::size_t{kSampleRate} * 2 * sizeof(Sint16));
     EXPECT_GT(*std::max_element(samples, samples + 400), 1000);
     Mix_FreeChunk(chunk);
     Mix_CloseAudio();

@@ -119,11 +119,13 @@ TEST(TableRules, NoticeABrokenRowOfTheRealTables)
     };
     const std::string folder = Sandbox::current().makeFolder("broken");
     for (const char* part : {"data/", "string/"}) {
-        for (const std::string& file : listFiles(engine::files::packRoot() + part))
-            storeFile(folder + part + file, *loadFile(engine::files::packRoot() + part + file));
+        const std::string from = engine::files::packRoot() + part;
+        const std::string to = folder + part;
+        for (const std::string& file : listFiles(from))
+            storeFile(to + file, loadFile(from + file).value_or(""));
     }
     for (const auto& [file, sound, broken, fault] : kCases) {
-        const std::string text = *loadFile(folder + file);
+        const std::string text = loadFile(folder + file).value_or("");
         storeFile(folder + file, std::string(text).replace(text.find(sound), sound.size(), broken));
         Checker checker(folder);
         for (const auto rule : {checkTableReferences, checkTableAssumptions, checkTableTexts})

@@ -43,6 +43,8 @@ struct BagScreens : testing::Test {
     template <class T>
     static int countOf(const Node* branch)
     {
+        if (!branch)
+            return 0;
         int count = dynamic_cast<const T*>(branch) ? 1 : 0;
         for (const auto& child : branch->children())
             count += countOf<T>(child.get());
@@ -52,6 +54,8 @@ struct BagScreens : testing::Test {
     template <class T>
     static T* firstOf(Node* branch)
     {
+        if (!branch)
+            return nullptr;
         if (auto* found = dynamic_cast<T*>(branch))
             return found;
         for (const auto& child : branch->children())

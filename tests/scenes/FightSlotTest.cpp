@@ -54,6 +54,7 @@ protected:
     std::vector<int> each(int UserPet::*field) const
     {
         std::vector<int> values;
+        values.reserve(pets.size());
         for (const PetPtr& pet : pets)
             values.push_back(*pet.*field);
         return values;

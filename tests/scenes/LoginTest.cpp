@@ -40,7 +40,7 @@ TEST(Login, TheLastEnteredServerIsChosenByItsExactNameOrElseTheLastOfTheList)
     const std::pair<std::string, std::string> cases[] = {
         {"Pebble", "Pebble"}, {"pebble", "Clover"}, {"", "Clover"}, {"Pebble ", "Clover"}};
     for (const auto& [saved, chosen] : cases)
-        EXPECT_EQ(preselected(servers, saved).value().name, chosen) << saved;
+        EXPECT_EQ(preselected(servers, saved).value_or(S_LOGIN_SERVER{}).name, chosen) << saved;
     EXPECT_FALSE(preselected({}, "Pebble"));
 }
 

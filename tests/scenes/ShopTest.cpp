@@ -29,10 +29,9 @@ TEST(Shop, OffersAreFoundByTheirButtonsAndOrdersHaveNoSeparator)
 
 TEST(Shop, DesktopBillsSayWhoPaidHowMuch)
 {
-    const auto bill = readDesktopBill(desktopBill("1037", 198, 42));
-    ASSERT_TRUE(bill);
-    EXPECT_EQ(bill->player, "1037");
-    EXPECT_EQ(bill->amount, 198);
+    const auto bill = readDesktopBill(desktopBill("1037", 198, 42)).value_or(DesktopBill{});
+    EXPECT_EQ(bill.player, "1037");
+    EXPECT_EQ(bill.amount, 198);
     for (const char* broken : {"", "desktop-bill:", "desktop-bill:1037:198", "desktop-bill:1037:x:1",
                                "desktop-bill::198:1", "desktop-bill:1037:-6:1", "other:1037:198:1"})
         EXPECT_FALSE(readDesktopBill(broken)) << broken;

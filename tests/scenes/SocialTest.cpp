@@ -75,6 +75,7 @@ TEST(Mail, AClaimOfAllAddsUpTheStacksOfEachItem)
         &given));
     const auto stacks = [](const RewardDlg::S_REWARD_VALUE& value) {
         std::vector<std::pair<int, int>> shown;
+        shown.reserve(value.items.size());
         for (const auto& item : value.items)
             shown.emplace_back(item.id, item.count);
         return shown;

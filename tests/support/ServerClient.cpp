@@ -20,6 +20,10 @@ constexpr int kStepsForStragglers = 5;
 devserver::Socket connectTo(int port)
 {
     devserver::Socket client(socket(AF_INET, SOCK_STREAM, 0));
+    if (client.descriptor() < 0) {
+        ADD_FAILURE() << "cannot open a socket";
+        return client;
+    }
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(client.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     fcntl(client.descriptor(), F_SETFL, O_NONBLOCK);

@@ -42,6 +42,7 @@ std::vector<Vec2> restingPlaces(const std::vector<Entry*>& entries)
 {
     stepSeconds(1);
     std::vector<Vec2> places;
+    places.reserve(entries.size());
     for (const Entry* entry : entries)
         places.emplace_back(std::round(entry->x()), std::round(entry->y()));
     return places;
@@ -120,6 +121,7 @@ protected:
     {
         grid->refresh({250, 250}, detailMode);
         std::vector<int> found;
+        found.reserve(grid->faces.size());
         for (const Tile* tile : grid->faces)
             found.push_back(tile->tag());
         return found;

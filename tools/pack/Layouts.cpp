@@ -10,7 +10,7 @@ void buildLayouts(Build& build)
     engine::LayoutReader reader([&build](const std::string& source) -> std::optional<std::string> {
         if (!build.has(source))
             return std::nullopt;
-        const std::string text = build.read(source);
+        std::string text = build.read(source);
         build.write(source, text);
         return text;
     });

@@ -43,8 +43,9 @@ std::string describeFile(const std::string& path)
 std::string fingerprint(const std::string& folder)
 {
     std::string listing;
+    const std::string below = folder + '/';
     for (const std::string& file : listFiles(folder))
-        listing += file + ' ' + describeFile(folder + '/' + file);
+        listing += file + ' ' + describeFile(below + file);
     return digest(listing);
 }
 

@@ -27,22 +27,24 @@ int check(const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    pack::Folders folders{"Resources", "", defaultCacheFolder()};
-    pack::PreviewOptions preview;
-    std::string packToCheck;
-
-    CLI::App app("Builds, previews and checks the resource pack.");
-    app.add_option("--source", folders.source, "The folder of sources")->capture_default_str();
-    auto* out = app.add_option("--out", folders.output, "The pack's folder, or the PNG file of a preview");
-    app.add_option("--cache", folders.cache, "Where rendered pictures and sounds are kept")
-        ->envname("ROAMLINGS_PACK_CACHE");
-    app.add_option("--preview", preview.path, "Draw the pictures of this art file or folder on one page")->needs(out);
-    app.add_option("--match", preview.match, "Preview only the pictures whose names contain this");
-    app.add_option("--zoom", preview.zoom, "The preview's scale")->check(CLI::Range(0.05, 16.0));
-    app.add_option("--check", packToCheck, "Follow every reference in this built pack")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        pack::Folders folders{"Resources", "", defaultCacheFolder()};
+        pack::PreviewOptions preview;
+        std::string packToCheck;
+
+        CLI::App app("Builds, previews and checks the resource pack.");
+        app.add_option("--source", folders.source, "The folder of sources")->capture_default_str();
+        auto* out = app.add_option("--out", folders.output, "The pack's folder, or the PNG file of a preview");
+        app.add_option("--cache", folders.cache, "Where rendered pictures and sounds are kept")
+            ->envname("ROAMLINGS_PACK_CACHE");
+        app.add_option("--preview", preview.path, "Draw the pictures of this art file or folder on one page")
+            ->needs(out);
+        app.add_option("--match", preview.match, "Preview only the pictures whose names contain this");
+        app.add_option("--zoom", preview.zoom, "The preview's scale")->check(CLI::Range(0.05, 16.0));
+        app.add_option("--check", packToCheck, "Follow every reference in this built pack")
+            ->check(CLI::ExistingDirectory);
+        CLI11_PARSE(app, argc, argv);
+
         if (!packToCheck.empty())
             return check(packToCheck);
         if (folders.output.empty())

@@ -14,8 +14,8 @@ struct Image {
 
     Image(int columns, int rows) : width(columns), height(rows), pixels(std::size_t(columns) * std::size_t(rows)) {}
 
-    Pixel& at(int x, int y) { return pixels[std::size_t(y * width + x)]; }
-    const Pixel& at(int x, int y) const { return pixels[std::size_t(y * width + x)]; }
+    Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 
     int width;
     int height;
