@@ -94,6 +94,8 @@ MapView* MapView::create(float freeHeight, Vec2 origin, _E_MAPVIEW_TYPE mode)
 bool MapView::init()
 {
     loadView("map/mapView.ExportJson");
+    // Going back from the map alone opens a fresh map rather than the home page.
+    setUserData(MainScene::kMapMark);
     fill::visible(rootWidget, "tishi", GameUser::getInstance()->gatherState());
     untilRecount_ = kRecountSeconds;
 
