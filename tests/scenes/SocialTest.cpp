@@ -41,6 +41,7 @@ TEST(Events, AnExpiredPeriodIsAskedAboutOnceOrOnceMoreAfterItsEnd)
     for (const Case& each : cases) {
         EventView::Expiry expiry;
         std::vector<bool> asks;
+        asks.reserve(each.passed.size());
         for (const bool passed : each.passed)
             asks.push_back(expiry.ask(passed));
         EXPECT_EQ(asks, each.asks);

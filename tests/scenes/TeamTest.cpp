@@ -17,6 +17,7 @@ PetPtr petWithId(int innerId)
 std::vector<int> innerIds(const std::vector<PetPtr>& entries)
 {
     std::vector<int> ids;
+    ids.reserve(entries.size());
     for (const PetPtr& pet : entries)
         ids.push_back(pet ? pet->inner_id : 0);
     return ids;
