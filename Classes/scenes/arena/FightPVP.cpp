@@ -168,24 +168,6 @@ void challengeBar::playerinfo()
     });
 }
 
-void challengeBar::onEnter()
-{
-    ListRow::onEnter();
-    scheduleUpdate();
-}
-
-void challengeBar::onExit()
-{
-    unscheduleUpdate();
-    waiting_.clear();
-    ListRow::onExit();
-}
-
-void challengeBar::update(float)
-{
-    waiting_.update();
-}
-
 void challengeBar::btnCallback()
 {
     const GameUser& user = *GameUser::getInstance();

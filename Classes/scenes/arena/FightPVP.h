@@ -4,13 +4,10 @@
 #include "ui/lists/ListRow.h"
 
 /// One opponent: rank, level, name and portrait, and the challenge.
-class challengeBar : public ListRow<challengeBar, JJCPtr> {
+class challengeBar : public WaitingRow<challengeBar> {
 public:
-    using ListRow::ListRow;
+    using WaitingRow::WaitingRow;
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
-    void update(float dt) override;
 
     /// Challenges, or first offers the tries or the end of the cool-down that the challenge lacks.
     void btnCallback();
@@ -19,7 +16,6 @@ public:
 
 private:
     Widget* panel_ = nullptr;
-    ProfileWait waiting_;
 };
 
 /// The opponents of the last list that the server sent.

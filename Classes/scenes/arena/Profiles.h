@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "ui/lists/ListRow.h"
 
 #include <functional>
 #include <map>
@@ -21,4 +22,31 @@ public:
 private:
     std::map<int, JJCPtr> waiting_;
     std::function<void(const PlayerPtr&)> shown_;
+};
+
+/// An arena row whose player may still be on its way: while it is on the screen it shows the player once it arrives.
+template <class Bar>
+class WaitingRow : public ListRow<Bar, JJCPtr> {
+    using Row = ListRow<Bar, JJCPtr>;
+
+public:
+    using Row::Row;
+
+    void onEnter() override
+    {
+        Row::onEnter();
+        this->scheduleUpdate();
+    }
+
+    void onExit() override
+    {
+        this->unscheduleUpdate();
+        waiting_.clear();
+        Row::onExit();
+    }
+
+    void update(float) override { waiting_.update(); }
+
+protected:
+    ProfileWait waiting_;
 };

@@ -47,24 +47,6 @@ void ArenaRankBar::playerinfo()
     });
 }
 
-void ArenaRankBar::onEnter()
-{
-    ListRow::onEnter();
-    scheduleUpdate();
-}
-
-void ArenaRankBar::onExit()
-{
-    unscheduleUpdate();
-    waiting_.clear();
-    ListRow::onExit();
-}
-
-void ArenaRankBar::update(float)
-{
-    waiting_.update();
-}
-
 void ShowRank::setDetail(float freeHeight, Vec2 origin)
 {
     loadView("Arena/paihang_select.ExportJson");

@@ -4,13 +4,10 @@
 #include "ui/lists/ListRow.h"
 
 /// One place of the ranking. The first three have layouts of their own, the rest of the top ten another.
-class ArenaRankBar : public ListRow<ArenaRankBar, JJCPtr> {
+class ArenaRankBar : public WaitingRow<ArenaRankBar> {
 public:
-    using ListRow::ListRow;
+    using WaitingRow::WaitingRow;
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
-    void update(float dt) override;
 
     /// Shows the portrait now, or once the model holds the player.
     void playerinfo();
@@ -21,7 +18,6 @@ public:
 private:
     Widget* panel_ = nullptr;
     std::string holder_;
-    ProfileWait waiting_;
 };
 
 class ArenaRankList : public ListDelegate<JJCPtr> {
