@@ -49,4 +49,9 @@ public:
 
 protected:
     ProfileWait waiting_;
+
+private:
+    // Built only as its own row class, through the list.
+    friend Bar;
+    WaitingRow() = default;
 };
