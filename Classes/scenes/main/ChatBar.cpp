@@ -81,9 +81,6 @@ bool ChatListOf<Line>::init()
 template <class Line>
 void ChatListOf<Line>::showIn(ScrollArea& scroll)
 {
-    auto& lines = this->itemList;
-    if (lines.size() > mostRows_)
-        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(mostRows_));
     const float overflow = std::max(-rowList->refresh(scroll.size()), 0.f);
 
     // Appending expects a list that hangs one view above the floor, with the rows that overflow above that point.

@@ -33,7 +33,7 @@ class ChatListOf : public Widget, public ListDelegate<Line> {
 public:
     static constexpr std::size_t kMostRows = 20;
 
-    /// Keeps the newest lines only, up to that many.
+    /// Appending keeps the newest rows only, up to that many; rebuilding shows every line.
     static ChatListOf* create(std::size_t mostRows = kMostRows)
     {
         ChatListOf* list = engine::create<ChatListOf>();
@@ -42,9 +42,9 @@ public:
     }
     bool init() override;
 
-    /// Builds the rows of `itemList` anew.
+    /// Builds the rows of all of `itemList` anew.
     void showIn(ScrollArea& scroll);
-    /// Slides one more line in, and returns the seconds that this takes.
+    /// Slides one more line in, drops the oldest rows beyond the limit, and returns the seconds that this takes.
     float append(const Line& line, ScrollArea& scroll);
     void getListRet() override {}
 
