@@ -34,11 +34,11 @@ std::string dayOf(const std::tm& day)
 
 } // namespace
 
-void ArenaView::open()
+bool ArenaView::open()
 {
     clientall request;
     request.mutable_req_jjc_info();
-    send(clientall::MSG_REQ_JJC_INFO, request, [](const clientall& reply) {
+    return send(clientall::MSG_REQ_JJC_INFO, request, [](const clientall& reply) {
         MainScene* scene = MainScene::getInstance();
         if (!scene || !reply.has_ret_jjc_info() || !wire::succeeded(reply, clientall::MSG_REQ_JJC_INFO))
             return;
