@@ -45,7 +45,6 @@ bool VideoPlayer::init()
     shield.swallows = true;
     shield.touchBegan = [](const engine::Touch&) { return true; };
 
-    addSkipButton();
     AniVideo(0, false);
     return true;
 }
@@ -70,10 +69,7 @@ void VideoPlayer::AniVideo(int part, bool end)
     const std::string name = kParts[part].name;
     TDCCGameAnalytics::onEvent("NewPlayerAnimation", {{"CurAnimation", name}});
 
-    // What comes next covers it, and a screen full of hidden scenery is costly to draw.
-    if (mainMovement)
-        mainMovement->setVisible(false);
-
+    // Earlier parts stay where they are; every scene fills the screen, so the later one covers them.
     const std::string movement = end && part != kPausePart ? name + "_end" : name;
     engine::Skeleton* armature = playSkeleton("op_scence/" + name, movement, engine::Playback::Once);
     if (!end) {
@@ -83,11 +79,13 @@ void VideoPlayer::AniVideo(int part, bool end)
             GameSys::getInstance()->playBackMusic(name + ".mp3", false);
         }
     }
-    if (!armature)
-        return;
-    armature->setName(movement);
-    armature->setPosition(engine::visibleSize().center());
-    addChild(armature, part);
+    if (armature) {
+        armature->setName(movement);
+        armature->setPosition(engine::visibleSize().center());
+        addChild(armature, part);
+        partArmature = armature;
+    }
+    addSkipButton();
 }
 
 void VideoPlayer::update(float /*dt*/)
@@ -112,6 +110,10 @@ bool VideoPlayer::isVideoPause() const
 
 void VideoPlayer::pauseForFight()
 {
+    if (partArmature)
+        partArmature->stopAllActions();
+    if (mainMovement)
+        mainMovement->stop();
     LoginView::simulate_fight();
     GameSys::getInstance()->stopBackMusic();
     unscheduleUpdate();

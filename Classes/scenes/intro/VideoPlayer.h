@@ -13,7 +13,8 @@ public:
     /// A new player shows part 0.
     static VideoPlayer* create() { return engine::create<VideoPlayer>(); }
 
-    /// Starts a part's main movement, or the end movement that carries it on while the next part fades in.
+    /// Starts a part's main movement, or the end movement that carries it on while the next part fades in. Each of
+    /// them comes with a skip button of its own.
     void AniVideo(int part, bool end);
 
     bool init() override;
@@ -30,5 +31,7 @@ private:
     void openStarterChoice();
 
     engine::Skeleton* mainMovement = nullptr;
+    /// The armature that was added last.
+    engine::Skeleton* partArmature = nullptr;
     int partNumber = 0;
 };
