@@ -23,6 +23,8 @@ constexpr Part kParts[] = {
 
 constexpr int kLastPart = std::ssize(kParts) - 1;
 constexpr int kPausePart = VideoPlayer::kPartAfterFight - 1;
+// Its end is the tutorial fight.
+constexpr int kPartWithoutEnd = 3;
 constexpr int kSkipZ = 999;
 constexpr float kSkipMargin = 10;
 
@@ -52,6 +54,7 @@ bool VideoPlayer::init()
 void VideoPlayer::onEnter()
 {
     GameScene::onEnter();
+    endNext = true;
     scheduleUpdate();
 }
 
@@ -63,6 +66,7 @@ void VideoPlayer::onExit()
 
 void VideoPlayer::AniVideo(int part, bool end)
 {
+    endNext = end;
     partNumber = part;
     if (part < 0 || part > kLastPart)
         return;
@@ -70,9 +74,11 @@ void VideoPlayer::AniVideo(int part, bool end)
     TDCCGameAnalytics::onEvent("NewPlayerAnimation", {{"CurAnimation", name}});
 
     // Earlier parts stay where they are; every scene fills the screen, so the later one covers them.
-    const std::string movement = end && part != kPausePart ? name + "_end" : name;
+    const std::string movement = end && part != kPartWithoutEnd ? name + "_end" : name;
     engine::Skeleton* armature = playSkeleton("op_scence/" + name, movement, engine::Playback::Once);
-    if (!end) {
+    if (end) {
+        endMovement = armature;
+    } else {
         mainMovement = armature;
         if (kParts[part].hasMusic) {
             GameSys::getInstance()->stopBackMusic();
@@ -86,26 +92,32 @@ void VideoPlayer::AniVideo(int part, bool end)
         partArmature = armature;
     }
     addSkipButton();
+    endNext = !endNext;
 }
 
 void VideoPlayer::update(float /*dt*/)
 {
     if (mainMovement && mainMovement->isPlaying())
         return;
+    setVideoPause(kPausePart);
     if (partNumber >= kLastPart) {
         TDCCGameAnalytics::onEvent("playAnimationOver");
         openStarterChoice();
-    } else if (isVideoPause()) {
-        pauseForFight();
-    } else {
-        AniVideo(partNumber, true);
-        AniVideo(partNumber + 1, false);
+        return;
     }
+    if (isVideoPause()) {
+        pauseForFight();
+        return;
+    }
+    // The end of this part and the start of the next one play together.
+    AniVideo(partNumber, endNext);
+    if (!endNext)
+        AniVideo(partNumber + 1, false);
 }
 
 bool VideoPlayer::isVideoPause() const
 {
-    return partNumber == kPausePart;
+    return partNumber == pausePart;
 }
 
 void VideoPlayer::pauseForFight()

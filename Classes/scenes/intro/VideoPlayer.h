@@ -24,6 +24,8 @@ public:
     bool viewMenuByName(std::string /*name*/) override { return true; }
 
 private:
+    /// The intro stops for the tutorial fight once this part has ended.
+    void setVideoPause(int part) { pausePart = part; }
     bool isVideoPause() const;
     void pauseForFight();
     void addSkipButton();
@@ -31,7 +33,11 @@ private:
     void openStarterChoice();
 
     engine::Skeleton* mainMovement = nullptr;
+    engine::Skeleton* endMovement = nullptr;
     /// The armature that was added last.
     engine::Skeleton* partArmature = nullptr;
     int partNumber = 0;
+    /// Whether the next showing from the frame update is the present part's end.
+    bool endNext = false;
+    int pausePart = kPartAfterFight - 1;
 };
