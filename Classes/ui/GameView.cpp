@@ -251,11 +251,11 @@ void GameView::addArmature(Widget* widget, const std::string& folder, const std:
     if (!widget || armature.empty() || animation.empty() || widget->childByTag(kArmatureTag))
         return;
     auto* skeleton = engine::Skeleton::create(GameSys::getAniResDir(folder + armature + ".ExportJson"));
-    if (!skeleton)
+    // An unknown movement is reported, and the widget stays without one.
+    if (!skeleton || !skeleton->play(animation, engine::Playback::Loop))
         return;
     if (fromTop > 0 && fromRight > 0)
         skeleton->setPosition({widget->size().width - fromRight, widget->size().height - fromTop});
     skeleton->setName(armature);
     widget->addChild(skeleton, 1, kArmatureTag);
-    skeleton->play(animation, engine::Playback::Loop);
 }

@@ -91,6 +91,11 @@ TEST_F(GameViewTest, AnArmatureHangsFromTheUpperRightOnlyWithTwoPositiveOffsets)
         ASSERT_EQ(box->children().size(), 1u);
         EXPECT_EQ(box->childByTag(GameView::kArmatureTag)->position(), place) << fromTop << " " << fromRight;
     }
+
+    auto* bare = engine::create<Widget>();
+    GameView::addArmature(bare, "warn_animation", "wobble", 20, 20);
+    EXPECT_TRUE(bare->children().empty());
+    EXPECT_THAT(engine::takeMissingResources(), ElementsAre(testing::HasSubstr("wobble")));
 }
 
 TEST_F(GameViewTest, FillingClampsBarsAndReportsOnlyAWrongPath)
