@@ -117,19 +117,19 @@ TEST_F(MainSceneTest, GoingBackFromTheShopChoosesTheSideButtonOfTheViewBelow)
     EXPECT_EQ(scene().sideMenu()->chosenEntry(), -1);
 }
 
-TEST_F(MainSceneTest, AnArenaRequestThatCannotGoOutIsRefusedAndChangesNothing)
+TEST_F(MainSceneTest, AnArenaTapWithoutAConnectionStillCountsAsATap)
 {
     user().self_player->level = 15;
     Navigator{scene(), {}}.shop(engine::create<BlankView>());
-    // No connection, and none to be had.
+    user().guide_wait = GameUser::kGuidePointing;
+    // No connection, and none to be had: the request is lost, but it could be written.
     TCPSocketManager::getInstance()->removeSocket(GameMsg::kSocketId);
     const std::string address = std::exchange(GameMsg::serverIP, "nowhere");
-    EXPECT_FALSE(scene().viewMenuByName("jjc_butten"));
-    EXPECT_FALSE(scene().statusBar()->takesTouches());
-
-    GameMsg::serverIP = address;
     EXPECT_TRUE(scene().viewMenuByName("jjc_butten"));
     EXPECT_TRUE(scene().statusBar()->takesTouches());
+    EXPECT_EQ(user().guide_wait, GameUser::kGuideTapped);
+
+    GameMsg::serverIP = address;
 }
 
 TEST_F(MainSceneTest, ARefusedArenaLeavesTheGuideAndTheBarsAsTheyWere)

@@ -8,7 +8,7 @@ public:
     static ArenaView* create() { return engine::create<ArenaView>(); }
 
     /// Asks the server for the arena's state, and shows the hub in place of the main scene's views once it answers.
-    /// False when the request could not go out.
+    /// False only when the request cannot be written.
     static bool open();
 
     void onEnter() override;

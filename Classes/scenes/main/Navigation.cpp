@@ -48,7 +48,7 @@ bool passesGate(std::string_view name, std::string_view Gate::*kind)
     return name.empty() || gate == std::end(kGates) || prompt::requireLevel(gate->level, gate->refusal);
 }
 
-/// False when the route's request could not go out.
+/// False when the route's request cannot be written.
 bool follow(std::span<const Route> routes, MainScene& scene, std::string_view name)
 {
     const auto route = std::ranges::find_if(routes, [name](const Route& row) {

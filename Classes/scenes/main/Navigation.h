@@ -16,7 +16,7 @@ struct Navigator {
     void shop(GameView* view) const;
     /// Above the bars and the views.
     void popUp(Node* dialog) const;
-    /// Says that the screen's request could not go out, so that the name is refused.
+    /// Says that the screen's request cannot be written, so that the name is refused.
     void fail() const { failed = true; }
 
     MainScene& scene;
