@@ -75,23 +75,23 @@ void VideoPlayer::AniVideo(int part, bool end)
 
     // Earlier parts stay where they are; every scene fills the screen, so the later one covers them.
     const std::string movement = end && part != kPartWithoutEnd ? name + "_end" : name;
-    engine::Skeleton* armature = playSkeleton("op_scence/" + name, movement, engine::Playback::Once);
+    partArmature = playSkeleton("op_scence/" + name, movement, engine::Playback::Once);
     if (end) {
-        endMovement = armature;
+        endMovement = partArmature;
     } else {
-        mainMovement = armature;
+        mainMovement = partArmature;
         if (kParts[part].hasMusic) {
             GameSys::getInstance()->stopBackMusic();
             GameSys::getInstance()->playBackMusic(name + ".mp3", false);
         }
     }
-    if (armature) {
-        armature->setName(movement);
-        armature->setPosition(engine::visibleSize().center());
-        addChild(armature, part);
-        partArmature = armature;
+    if (partArmature) {
+        partArmature->setName(movement);
+        partArmature->setPosition(engine::visibleSize().center());
+        addChild(partArmature, part);
     }
     addSkipButton();
+    // After a main movement the frame update asks for its end; after an end movement, for the next part.
     endNext = !endNext;
 }
 
@@ -109,7 +109,7 @@ void VideoPlayer::update(float /*dt*/)
         pauseForFight();
         return;
     }
-    // The end of this part and the start of the next one play together.
+    // The part's end movement, then in the same frame the next part's main movement above it.
     AniVideo(partNumber, endNext);
     if (!endNext)
         AniVideo(partNumber + 1, false);

@@ -34,10 +34,10 @@ private:
 
     engine::Skeleton* mainMovement = nullptr;
     engine::Skeleton* endMovement = nullptr;
-    /// The armature that was added last.
+    /// The armature of the movement shown last; null when it could not be played.
     engine::Skeleton* partArmature = nullptr;
     int partNumber = 0;
-    /// Whether the next showing from the frame update is the present part's end.
+    /// Whether the frame update shows the present part's end next; every showing flips it, and entering sets it.
     bool endNext = false;
     int pausePart = kPartAfterFight - 1;
 };
