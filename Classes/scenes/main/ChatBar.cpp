@@ -61,12 +61,23 @@ void ChatBar::playerinfo()
     request.mutable_req_otherplayer_info()->set_otherplayer_playerid(chat->sender);
     send(clientall::MSG_REQ_OTHERPLAYER_INFO, request);
     chat->flag = true;
+    pendingSenders[chat->sender] = chat;
     scheduleUpdate();
 }
 
+// The model adds the sender when the answer comes; until then the row tries again every frame.
 void ChatBar::update(float)
 {
-    if (chat->flag && show(chat->sender))
+    for (auto entry = pendingSenders.begin(); entry != pendingSenders.end();) {
+        if (!entry->second->flag) {
+            ++entry;
+            continue;
+        }
+        if (!show(entry->first))
+            return;
+        entry = pendingSenders.erase(entry);
+    }
+    if (pendingSenders.empty())
         unscheduleUpdate();
 }
 

@@ -4,6 +4,8 @@
 #include "ui/LayoutWidget.h"
 #include "ui/lists/ItemList.h"
 
+#include <map>
+
 /// One line of a chat, with its sender's face and name. A sender whom the model does not know is asked for, and filled
 /// in when the answer has come.
 class ChatBar : public LayoutWidget {
@@ -25,6 +27,8 @@ private:
     ChatPtr chat;
     /// The face of the system's lines.
     Widget* faceView = nullptr;
+    /// The lines whose sender was asked for and is not shown yet, by sender.
+    std::map<int, ChatPtr> pendingSenders;
 };
 
 /// The lines of a channel or of a private chat inside a scroll view, the newest at the bottom.
