@@ -167,7 +167,7 @@ void GameView::setBackPos(Widget* widget, float freeHeight, float layoutHeight)
         return;
     const float loss = layoutHeight - freeHeight;
     lower(*widget, loss);
-    widget->setY(widget->layoutPosition().y - loss * widget->anchor().y);
+    widget->setY(widget->layoutPosition().y - loss / 2);
 }
 
 void GameView::setScrollPos(ScrollArea* scroll, float freeHeight, float layoutHeight)
@@ -251,12 +251,11 @@ void GameView::addArmature(Widget* widget, const std::string& folder, const std:
     if (!widget || armature.empty() || animation.empty() || widget->childByTag(kArmatureTag))
         return;
     auto* skeleton = engine::Skeleton::create(GameSys::getAniResDir(folder + armature + ".ExportJson"));
-    if (!skeleton)
+    // An unknown movement is reported, and the widget stays without one.
+    if (!skeleton || !skeleton->play(animation, engine::Playback::Loop))
         return;
-    const Vec2 place{widget->size().width - fromRight, widget->size().height - fromTop};
-    if (place.x > 0 && place.y > 0)
-        skeleton->setPosition(place);
+    if (fromTop > 0 && fromRight > 0)
+        skeleton->setPosition({widget->size().width - fromRight, widget->size().height - fromTop});
     skeleton->setName(armature);
     widget->addChild(skeleton, 1, kArmatureTag);
-    skeleton->play(animation, engine::Playback::Loop);
 }

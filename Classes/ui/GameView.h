@@ -47,7 +47,7 @@ public:
 
     /// Keeps the widget's distance from the top.
     static void setTitlePos(Widget* widget, float freeHeight, float layoutHeight = kLayoutHeight);
-    /// Keeps the widget's lower edge and changes its height.
+    /// Changes the widget's height and moves it down by half the change, which keeps a centred widget's lower edge.
     static void setBackPos(Widget* widget, float freeHeight, float layoutHeight = kLayoutHeight);
     static void setScrollPos(ScrollArea* scroll, float freeHeight, float layoutHeight = kLayoutHeight);
 
@@ -71,6 +71,7 @@ public:
     static constexpr int kArmatureTag = 1;
 
     /// Adds a looping skeletal animation, measured from the widget's upper right corner, unless it has one already.
+    /// Without two positive offsets it stays at the widget's origin.
     static void addArmature(Widget* widget, const std::string& armature, const std::string& animation, float fromTop,
                             float fromRight);
     static void addArmature(Widget* widget, const std::string& folder, const std::string& armature,

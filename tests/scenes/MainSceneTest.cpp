@@ -2,6 +2,7 @@
 #include "engine/scene/SceneStack.h"
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
+#include "net/TCPSocketManager.h"
 #include "pb/Envelope.h"
 #include "pb/client.pb.h"
 #include "scenes/main/FarmView.h"
@@ -96,23 +97,39 @@ TEST_F(MainSceneTest, GoingBackFromTheShopChoosesTheSideButtonOfTheViewBelow)
     user().self_player->level = 7;
     Navigator{scene(), {}}.alone(engine::create<BlankView>());
     scene().sideMenu()->MenuSetBright(MainMenu::kPets);
+    // As a link, the shop chooses the home page's button, like every link that has none of its own.
     scene().viewJumpByName("_jump_shop");
     ASSERT_EQ(scene().viewList.size(), 2u);
-    EXPECT_EQ(scene().sideMenu()->chosenEntry(), -1);
-    EXPECT_FALSE(isChosen("menu_farm"));
+    EXPECT_TRUE(isChosen("menu_farm"));
 
     scene().viewJumpByName("_jump_watch");
     EXPECT_TRUE(isChosen("menu_pet"));
     scene().viewMenuByName("menu_back");
-    EXPECT_EQ(scene().sideMenu()->chosenEntry(), -1);
+    EXPECT_TRUE(isChosen("menu_farm"));
     scene().viewMenuByName("menu_back");
     EXPECT_TRUE(isChosen("menu_pet"));
     EXPECT_FALSE(isChosen("menu_farm"));
 
-    // As a button's name, the link switches both bars off.
+    // As a button's name, the link switches both bars off and chooses no side button.
     scene().viewMenuByName("_jump_shop");
     EXPECT_EQ(scene().viewList.size(), 2u);
     EXPECT_FALSE(scene().statusBar()->takesTouches());
+    EXPECT_EQ(scene().sideMenu()->chosenEntry(), -1);
+}
+
+TEST_F(MainSceneTest, AnArenaTapWithoutAConnectionStillCountsAsATap)
+{
+    user().self_player->level = 15;
+    Navigator{scene(), {}}.shop(engine::create<BlankView>());
+    user().guide_wait = GameUser::kGuidePointing;
+    // No connection, and none to be had: the request is lost, but it could be written.
+    TCPSocketManager::getInstance()->removeSocket(GameMsg::kSocketId);
+    const std::string address = std::exchange(GameMsg::serverIP, "nowhere");
+    EXPECT_TRUE(scene().viewMenuByName("jjc_butten"));
+    EXPECT_TRUE(scene().statusBar()->takesTouches());
+    EXPECT_EQ(user().guide_wait, GameUser::kGuideTapped);
+
+    GameMsg::serverIP = address;
 }
 
 TEST_F(MainSceneTest, ARefusedArenaLeavesTheGuideAndTheBarsAsTheyWere)

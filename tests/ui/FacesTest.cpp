@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/Frames.h"
@@ -103,7 +104,7 @@ TEST_F(Faces, BreakthroughsShowAsPipsAndABorder)
 {
     const std::tuple<int, const char*, const char*> cases[] = {{0, "_01.png", "_08.png"},  {1, "_01.png", "_00.png"},
                                                                {3, "_02.png", "_02.png"},  {5, "_01.png", "_04.png"},
-                                                               {10, "_03.png", "_09.png"}, {99, "_01.png", "_10.png"}};
+                                                               {10, "_03.png", "_09.png"}, {11, "_01.png", "_10.png"}};
     const PetPtr pet = UserPet::create(1);
     for (const auto& [breakthrough, pips, border] : cases) {
         pet->breakthrough = breakthrough;
@@ -111,6 +112,10 @@ TEST_F(Faces, BreakthroughsShowAsPipsAndABorder)
         EXPECT_THAT(pictureOf(face, "modeicon"), testing::EndsWith(pips));
         EXPECT_THAT(pictureOf(face, "newtupo_diban"), testing::EndsWith(border));
     }
+    // A breakthrough beyond the table's asks for a border that nobody drew, and none is shown.
+    pet->breakthrough = 99;
+    PetFace::create(pet, Face::kPlain);
+    EXPECT_THAT(engine::takeMissingResources(), ElementsAre("pet&team/newtupo_biankuang_98.png"));
 
     pet->inner_id = UserPet::kPlaceholderId;
     PetFace* blank = PetFace::create(pet, Face::kWithLevel);

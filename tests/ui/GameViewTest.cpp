@@ -20,6 +20,7 @@ struct Page : GameView {
             { "name": "plain_title", "size": [200, 60], "y": 970 },
             { "name": "tied_back", "width": 500, "top": 100, "bottom": 10 },
             { "name": "plain_back", "size": [500, 900], "y": 460 },
+            { "name": "low_back", "size": [500, 900], "anchor": [0, 0], "at": [50, 10] },
             { "name": "list", "type": "scroll", "width": 100, "left": 0, "top": 100, "bottom": 10 },
             { "name": "card", "size": 200, "children": [
                 { "name": "go", "type": "button", "size": 100 }, { "name": "bar", "type": "bar", "size": 10 } ] } ] })");
@@ -72,7 +73,29 @@ TEST_F(GameViewTest, ShiftsAgreeWithEdgeRulesAndCanBeRepeated)
             EXPECT_EQ(find(kind + "title")->boundingBox().top(), height - 10) << kind;
             EXPECT_EQ(find(kind + "back")->boundingBox(), engine::Rect(50, 10, 500, height - 110)) << kind;
         }
+        // Half the loss, whatever the anchor.
+        GameView::setBackPos(find("low_back"), height);
+        EXPECT_EQ(find("low_back")->boundingBox(), engine::Rect(50, 10 - (1010 - height) / 2, 500, height - 110));
     }
+}
+
+TEST_F(GameViewTest, AnArmatureHangsFromTheUpperRightOnlyWithTwoPositiveOffsets)
+{
+    const std::tuple<float, float, Vec2> cases[] = {
+        {20, 30, {170, 180}}, {250, 20, {180, -50}}, {0, 30, {0, 0}}, {20, -5, {0, 0}}};
+    for (const auto& [fromTop, fromRight, place] : cases) {
+        auto* box = engine::create<Widget>();
+        box->setSize({200, 200});
+        GameView::addArmature(box, "warn_animation", "shake", fromTop, fromRight);
+        GameView::addArmature(box, "warn_animation", "shake", 1, 1);
+        ASSERT_EQ(box->children().size(), 1u);
+        EXPECT_EQ(box->childByTag(GameView::kArmatureTag)->position(), place) << fromTop << " " << fromRight;
+    }
+
+    auto* bare = engine::create<Widget>();
+    GameView::addArmature(bare, "warn_animation", "wobble", 20, 20);
+    EXPECT_TRUE(bare->children().empty());
+    EXPECT_THAT(engine::takeMissingResources(), ElementsAre(testing::HasSubstr("wobble")));
 }
 
 TEST_F(GameViewTest, FillingClampsBarsAndReportsOnlyAWrongPath)

@@ -137,10 +137,10 @@ TEST_F(FaceListTest, IconsFillRowsAndAPageHoldsOnlyWhatFits)
     owner->itemList = {pets[0], nullptr, pets[1], pets[2], pets[3]};
     EXPECT_EQ(grid->refresh({250, 250}, true), 70);
     EXPECT_THAT(restingPlaces(grid->faces), ElementsAre(Vec2(5, -80), Vec2(85, -80), Vec2(165, -80), Vec2(5, -160)));
-    // A row that the last icon fills adds no empty one below it.
+    // A row that the last icon fills moves the grid on to the next one, which the height counts.
     owner->itemList = {pets[0], pets[1], pets[2]};
-    EXPECT_EQ(grid->refresh({250, 250}, true), 150);
-    EXPECT_EQ(grid->refresh({250, 90}, true), -10);
+    EXPECT_EQ(grid->refresh({250, 250}, true), 70);
+    EXPECT_EQ(grid->refresh({250, 90}, true), -90);
 
     owner->itemList = pets;
     grid->layoutMode = Grid::kOnePage;

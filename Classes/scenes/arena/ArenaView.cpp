@@ -34,10 +34,13 @@ std::string dayOf(const std::tm& day)
 
 } // namespace
 
-void ArenaView::open()
+bool ArenaView::open()
 {
     clientall request;
     request.mutable_req_jjc_info();
+    if (!request.IsInitialized())
+        return false;
+    // Without a connection the request is lost like any other, and the tap still counts.
     send(clientall::MSG_REQ_JJC_INFO, request, [](const clientall& reply) {
         MainScene* scene = MainScene::getInstance();
         if (!scene || !reply.has_ret_jjc_info() || !wire::succeeded(reply, clientall::MSG_REQ_JJC_INFO))
@@ -46,6 +49,7 @@ void ArenaView::open()
         scene->popToRootView();
         scene->pushView(create());
     });
+    return true;
 }
 
 void ArenaView::onEnter()

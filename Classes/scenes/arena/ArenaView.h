@@ -8,7 +8,8 @@ public:
     static ArenaView* create() { return engine::create<ArenaView>(); }
 
     /// Asks the server for the arena's state, and shows the hub in place of the main scene's views once it answers.
-    static void open();
+    /// False only when the request cannot be written.
+    static bool open();
 
     void onEnter() override;
     void onExit() override;

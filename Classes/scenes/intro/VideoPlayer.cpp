@@ -23,6 +23,8 @@ constexpr Part kParts[] = {
 
 constexpr int kLastPart = std::ssize(kParts) - 1;
 constexpr int kPausePart = VideoPlayer::kPartAfterFight - 1;
+// Its end is the tutorial fight.
+constexpr int kPartWithoutEnd = 3;
 constexpr int kSkipZ = 999;
 constexpr float kSkipMargin = 10;
 
@@ -45,7 +47,6 @@ bool VideoPlayer::init()
     shield.swallows = true;
     shield.touchBegan = [](const engine::Touch&) { return true; };
 
-    addSkipButton();
     AniVideo(0, false);
     return true;
 }
@@ -53,6 +54,7 @@ bool VideoPlayer::init()
 void VideoPlayer::onEnter()
 {
     GameScene::onEnter();
+    endNext = true;
     scheduleUpdate();
 }
 
@@ -64,54 +66,66 @@ void VideoPlayer::onExit()
 
 void VideoPlayer::AniVideo(int part, bool end)
 {
+    endNext = end;
     partNumber = part;
     if (part < 0 || part > kLastPart)
         return;
     const std::string name = kParts[part].name;
     TDCCGameAnalytics::onEvent("NewPlayerAnimation", {{"CurAnimation", name}});
 
-    // What comes next covers it, and a screen full of hidden scenery is costly to draw.
-    if (mainMovement)
-        mainMovement->setVisible(false);
-
-    const std::string movement = end && part != kPausePart ? name + "_end" : name;
-    engine::Skeleton* armature = playSkeleton("op_scence/" + name, movement, engine::Playback::Once);
-    if (!end) {
-        mainMovement = armature;
+    // Earlier parts stay where they are; every scene fills the screen, so the later one covers them.
+    const std::string movement = end && part != kPartWithoutEnd ? name + "_end" : name;
+    partArmature = playSkeleton("op_scence/" + name, movement, engine::Playback::Once);
+    if (end) {
+        endMovement = partArmature;
+    } else {
+        mainMovement = partArmature;
         if (kParts[part].hasMusic) {
             GameSys::getInstance()->stopBackMusic();
             GameSys::getInstance()->playBackMusic(name + ".mp3", false);
         }
     }
-    if (!armature)
-        return;
-    armature->setName(movement);
-    armature->setPosition(engine::visibleSize().center());
-    addChild(armature, part);
+    if (partArmature) {
+        partArmature->setName(movement);
+        partArmature->setPosition(engine::visibleSize().center());
+        addChild(partArmature, part);
+    }
+    addSkipButton();
+    // After a main movement the frame update asks for its end; after an end movement, for the next part.
+    endNext = !endNext;
 }
 
 void VideoPlayer::update(float /*dt*/)
 {
     if (mainMovement && mainMovement->isPlaying())
         return;
+    setVideoPause(kPausePart);
     if (partNumber >= kLastPart) {
         TDCCGameAnalytics::onEvent("playAnimationOver");
         openStarterChoice();
-    } else if (isVideoPause()) {
-        pauseForFight();
-    } else {
-        AniVideo(partNumber, true);
-        AniVideo(partNumber + 1, false);
+        return;
     }
+    if (isVideoPause()) {
+        pauseForFight();
+        return;
+    }
+    // The part's end movement, then in the same frame the next part's main movement above it.
+    AniVideo(partNumber, endNext);
+    if (!endNext)
+        AniVideo(partNumber + 1, false);
 }
 
 bool VideoPlayer::isVideoPause() const
 {
-    return partNumber == kPausePart;
+    return partNumber == pausePart;
 }
 
 void VideoPlayer::pauseForFight()
 {
+    if (partArmature)
+        partArmature->stopAllActions();
+    if (mainMovement)
+        mainMovement->stop();
     LoginView::simulate_fight();
     GameSys::getInstance()->stopBackMusic();
     unscheduleUpdate();

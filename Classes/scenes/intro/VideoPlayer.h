@@ -13,7 +13,8 @@ public:
     /// A new player shows part 0.
     static VideoPlayer* create() { return engine::create<VideoPlayer>(); }
 
-    /// Starts a part's main movement, or the end movement that carries it on while the next part fades in.
+    /// Starts a part's main movement, or the end movement that carries it on while the next part fades in. Each of
+    /// them comes with a skip button of its own.
     void AniVideo(int part, bool end);
 
     bool init() override;
@@ -23,6 +24,8 @@ public:
     bool viewMenuByName(std::string /*name*/) override { return true; }
 
 private:
+    /// The intro stops for the tutorial fight once this part has ended.
+    void setVideoPause(int part) { pausePart = part; }
     bool isVideoPause() const;
     void pauseForFight();
     void addSkipButton();
@@ -30,5 +33,11 @@ private:
     void openStarterChoice();
 
     engine::Skeleton* mainMovement = nullptr;
+    engine::Skeleton* endMovement = nullptr;
+    /// The armature of the movement shown last; null when it could not be played.
+    engine::Skeleton* partArmature = nullptr;
     int partNumber = 0;
+    /// Whether the frame update shows the present part's end next; every showing flips it, and entering sets it.
+    bool endNext = false;
+    int pausePart = kPartAfterFight - 1;
 };

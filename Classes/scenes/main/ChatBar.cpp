@@ -61,12 +61,23 @@ void ChatBar::playerinfo()
     request.mutable_req_otherplayer_info()->set_otherplayer_playerid(chat->sender);
     send(clientall::MSG_REQ_OTHERPLAYER_INFO, request);
     chat->flag = true;
+    pendingSenders[chat->sender] = chat;
     scheduleUpdate();
 }
 
+// The model adds the sender when the answer comes; until then the row tries again every frame.
 void ChatBar::update(float)
 {
-    if (chat->flag && show(chat->sender))
+    for (auto entry = pendingSenders.begin(); entry != pendingSenders.end();) {
+        if (!entry->second->flag) {
+            ++entry;
+            continue;
+        }
+        if (!show(entry->first))
+            return;
+        entry = pendingSenders.erase(entry);
+    }
+    if (pendingSenders.empty())
         unscheduleUpdate();
 }
 
@@ -81,9 +92,6 @@ bool ChatListOf<Line>::init()
 template <class Line>
 void ChatListOf<Line>::showIn(ScrollArea& scroll)
 {
-    auto& lines = this->itemList;
-    if (lines.size() > mostRows_)
-        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(mostRows_));
     const float overflow = std::max(-rowList->refresh(scroll.size()), 0.f);
 
     // Appending expects a list that hangs one view above the floor, with the rows that overflow above that point.

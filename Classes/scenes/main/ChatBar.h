@@ -4,6 +4,8 @@
 #include "ui/LayoutWidget.h"
 #include "ui/lists/ItemList.h"
 
+#include <map>
+
 /// One line of a chat, with its sender's face and name. A sender whom the model does not know is asked for, and filled
 /// in when the answer has come.
 class ChatBar : public LayoutWidget {
@@ -25,6 +27,8 @@ private:
     ChatPtr chat;
     /// The face of the system's lines.
     Widget* faceView = nullptr;
+    /// The lines whose sender was asked for and is not shown yet, by sender.
+    std::map<int, ChatPtr> pendingSenders;
 };
 
 /// The lines of a channel or of a private chat inside a scroll view, the newest at the bottom.
@@ -33,7 +37,7 @@ class ChatListOf : public Widget, public ListDelegate<Line> {
 public:
     static constexpr std::size_t kMostRows = 20;
 
-    /// Keeps the newest lines only, up to that many.
+    /// Appending keeps the newest rows only, up to that many; rebuilding shows every line.
     static ChatListOf* create(std::size_t mostRows = kMostRows)
     {
         ChatListOf* list = engine::create<ChatListOf>();
@@ -42,9 +46,9 @@ public:
     }
     bool init() override;
 
-    /// Builds the rows of `itemList` anew.
+    /// Builds the rows of all of `itemList` anew.
     void showIn(ScrollArea& scroll);
-    /// Slides one more line in, and returns the seconds that this takes.
+    /// Slides one more line in, drops the oldest rows beyond the limit, and returns the seconds that this takes.
     float append(const Line& line, ScrollArea& scroll);
     void getListRet() override {}
 

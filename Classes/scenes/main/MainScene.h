@@ -33,6 +33,8 @@ public:
     engine::Widget* getViewList(unsigned n) const;
     virtual void Refresh_lastView();
 
+    /// Opens a screen by the name of the button that was tapped. False only for an arena request that cannot be
+    /// written, which changes nothing.
     bool viewMenuByName(std::string name) override;
     /// Opens a screen by its link name ("_jump_shop"), over the present stack.
     void viewJumpByName(const std::string& name);

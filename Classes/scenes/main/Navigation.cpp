@@ -27,28 +27,18 @@ constexpr Gate kGates[] = {
     {"jjc_butten", "_jump_jjc", 15, "tips_87"},
 };
 
-/// The side button that a link chooses; every other link chooses the home page's.
+/// The side button that a link chooses; every other link, the shop's included, chooses the home page's.
 struct Highlight {
     std::string_view link;
     MainMenu::Entry button;
 };
 
-// The shop is no feature of the side menu: as from the status bar, it leaves every side button unchosen, and going
-// back from it chooses again the button of the view below.
-constexpr MainMenu::Entry kNoEntry = MainMenu::kEntryCount;
-
 constexpr Highlight kHighlights[] = {
-    {"_jump_shop", kNoEntry},
-    {"_jump_map", MainMenu::kMap},
-    {"_jump_watch", MainMenu::kPets},
-    {"_jump_evolutton", MainMenu::kPets},
-    {"_jump_boost", MainMenu::kPets},
-    {"_jump_feed", MainMenu::kPets},
-    {"_jump_quality", MainMenu::kPets},
-    {"_jump_jjc", MainMenu::kArena},
-    {"_jump_lottery", MainMenu::kEggs},
-    {"_jump_hecheng", MainMenu::kCompound},
-    {"_jump_friendsendgif", MainMenu::kFriends},
+    {"_jump_map", MainMenu::kMap},          {"_jump_watch", MainMenu::kPets},
+    {"_jump_evolutton", MainMenu::kPets},   {"_jump_boost", MainMenu::kPets},
+    {"_jump_feed", MainMenu::kPets},        {"_jump_quality", MainMenu::kPets},
+    {"_jump_jjc", MainMenu::kArena},        {"_jump_lottery", MainMenu::kEggs},
+    {"_jump_hecheng", MainMenu::kCompound}, {"_jump_friendsendgif", MainMenu::kFriends},
 };
 
 /// Tells the player when the level is too low.
@@ -58,14 +48,17 @@ bool passesGate(std::string_view name, std::string_view Gate::*kind)
     return name.empty() || gate == std::end(kGates) || prompt::requireLevel(gate->level, gate->refusal);
 }
 
-void follow(std::span<const Route> routes, MainScene& scene, std::string_view name)
+/// False when the route's request cannot be written.
+bool follow(std::span<const Route> routes, MainScene& scene, std::string_view name)
 {
     const auto route = std::ranges::find_if(routes, [name](const Route& row) {
         return row.name.ends_with('*') ? name.find(row.name.substr(0, row.name.size() - 1)) != name.npos
                                        : row.name == name;
     });
+    const Navigator go{scene, name};
     if (route != routes.end())
-        route->open({scene, name});
+        route->open(go);
+    return !go.failed;
 }
 
 } // namespace
@@ -106,9 +99,12 @@ bool MainScene::viewMenuByName(std::string name)
     if (!allowed && name == "jjc_butten")
         return true;
 
+    const bool topWasOn = top_->takesTouches();
     top_->setTopTouch(true);
-    if (allowed)
-        follow(buttonRoutes(), *this, name);
+    if (allowed && !follow(buttonRoutes(), *this, name)) {
+        top_->setTopTouch(topWasOn);
+        return false;
+    }
     // A shop that a button has opened switches the bottom bar off with the status bar; one from a link does not.
     bottom_->setBottomTouch(top_->takesTouches());
     GameUser::getInstance()->guideTapped();

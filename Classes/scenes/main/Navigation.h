@@ -16,10 +16,13 @@ struct Navigator {
     void shop(GameView* view) const;
     /// Above the bars and the views.
     void popUp(Node* dialog) const;
+    /// Says that the screen's request cannot be written, so that the name is refused.
+    void fail() const { failed = true; }
 
     MainScene& scene;
     /// The button or link that is being followed.
     std::string_view name;
+    mutable bool failed = false;
 };
 
 /// What a name opens once its level gate is passed. A name that ends in '*' matches every name that contains the rest.

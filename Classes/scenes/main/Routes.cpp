@@ -75,7 +75,11 @@ constexpr Route kButtons[] = {
     {"top_button_mail", [](Go go) { go.popUp(MailView::setDetail()); }},
     {"photo_face_1*", [](Go) { showMapCharacter(1); }},
     {"photo_face_2*", [](Go) { showMapCharacter(2); }},
-    {"jjc_butten", [](Go) { ArenaView::open(); }},
+    {"jjc_butten",
+     [](Go go) {
+         if (!ArenaView::open())
+             go.fail();
+     }},
     {"top_button_cash", [](Go go) { go.shop(NewShopView::create()); }},
     {"top_diamond_up", [](Go go) { go.shop(NewShopView::create()); }},
     {"_jump_shop", [](Go go) { go.shop(NewShopView::create()); }},

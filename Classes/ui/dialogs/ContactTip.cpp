@@ -2,10 +2,22 @@
 
 #include "ui/Screen.h"
 
+namespace {
+
+constexpr Vec2 kTitlePlace{114, 44};
+
+} // namespace
+
 bool ContactTip::init()
 {
     loadDimmed("fankui_popup.ExportJson");
+    if (Widget* title = widgetAt(rootWidget, "fankui_popup_bg/popup_01_top/yijian_test"))
+        title->setPosition(kTitlePlace);
     inputField = widgetAt<TextEntry>(rootWidget, "fankui_popup_bg/1butten_popup_text");
+    if (inputField) {
+        inputField->setText("");
+        inputField->setPlaceholder("");
+    }
     onButton("x_butten_0", &GameDlg::close);
     onButton("1butten_popup_butten", &ContactTip::submit);
     return inputField != nullptr;

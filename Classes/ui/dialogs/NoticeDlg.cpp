@@ -2,6 +2,12 @@
 
 #include "ui/Screen.h"
 
+namespace {
+
+constexpr Vec2 kTitlePlace{100, 50};
+
+} // namespace
+
 bool NoticeDlg::show()
 {
     auto* notice = engine::create<NoticeDlg>();
@@ -13,6 +19,8 @@ bool NoticeDlg::show()
 bool NoticeDlg::init()
 {
     loadDimmed("tip/gonggao_view.ExportJson");
+    if (Widget* title = widgetAt(rootWidget, "gonggao_view_bg/popup_01_top/yijian_test"))
+        title->setPosition(kTitlePlace);
     auto* scroll = widgetAt<ScrollArea>(rootWidget, "gonggao_view_bg/popup_01_bg/gundong_layer");
     const Widget* text = fill::text(scroll, "gonggao_wen", GameUser::getInstance()->announce_text);
     if (!text)

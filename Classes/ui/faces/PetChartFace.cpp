@@ -9,8 +9,8 @@ bool PetChartFace::initWithDetail()
 {
     if (!loadFace("pet/petart_frame.ExportJson"))
         return false;
-    setPartPicture("butten_petart", elementFrame(catalogue->type));
-    setPartPicture("pet_element", GameData::getElementPic(catalogue->type));
+    setPartPicture("butten_petart", elementFrame(element()));
+    setPartPicture("pet_element", GameData::getElementPic(element()));
     setPortrait("pet_img", portraitPicture(), takesTaps());
     showStars("star0", catalogue->star);
     if (const auto* entry = pet ? GameData::getInstance()->getChartPetData(pet->inner_id) : nullptr)

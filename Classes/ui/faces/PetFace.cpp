@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kTrainingPet = 4; // a `pet_type` that knows no breakthrough
 constexpr int kBorderWithoutBreakthrough = 8;
-constexpr int kTopBorder = 10;
 
 // Each border colour lasts three breakthroughs, which the role's badge counts.
 int pipsFor(int breakthrough)
@@ -29,8 +28,8 @@ bool PetFace::initWithDetail()
         return false;
 
     const bool placeholder = pet && pet->inner_id == UserPet::kPlaceholderId;
-    setPartPicture("Face_bake", elementFrame(catalogue->type));
-    setPartPicture("Face_tip", GameData::getElementPic(catalogue->type));
+    setPartPicture("Face_bake", elementFrame(element()));
+    setPartPicture("Face_tip", GameData::getElementPic(element()));
     setPortrait("Face_photo", portraitPicture(), takesTaps());
     setPetQuality(1);
     showStars("star_pet0", placeholder ? 0 : catalogue->star);
@@ -58,8 +57,7 @@ void PetFace::showRole()
     if (catalogue->pet_type != kTrainingPet) {
         suffix = fmt::format("_0{}", pet ? pipsFor(pet->breakthrough) : 1);
         const int border = !pet ? 0 : pet->breakthrough >= 1 ? pet->breakthrough - 1 : kBorderWithoutBreakthrough;
-        setPartPicture("newtupo_diban",
-                       fmt::format("pet&team/newtupo_biankuang_{:02}.png", std::min(border, kTopBorder)));
+        setPartPicture("newtupo_diban", fmt::format("pet&team/newtupo_biankuang_{:02}.png", border));
     }
     setPartPicture("modeicon", fmt::format("pet&team/modeicon_0{}{}.png", catalogue->pet_type, suffix));
 }

@@ -52,6 +52,11 @@ void PetTile::addTick(int zOrder)
     addOverlay("boost_pat_view/choose.png", zOrder, kMarkTag);
 }
 
+GameData::E_Data_ElementType PetTile::element() const
+{
+    return UserPet::getElement(pet, catalogue->pid);
+}
+
 std::string PetTile::portraitPicture() const
 {
     return UserPet::getPicName(UserPet::kFace, pet, catalogue->pid);

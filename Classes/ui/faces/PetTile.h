@@ -23,6 +23,7 @@ protected:
     virtual bool pickInGrid() = 0;
 
     bool takesTaps() const { return faceMode > kPlain && faceMode != kInTeam; }
+    GameData::E_Data_ElementType element() const;
     std::string portraitPicture() const;
     void addTick(int zOrder);
     /// Shows the first of the widgets named `prefix` and a digit, centred in the row of six.

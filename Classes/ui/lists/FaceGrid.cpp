@@ -53,6 +53,5 @@ bool FaceGrid::placeFace(Widget* face, Cursor& cursor)
 
 float FaceGrid::rowsHeight(const Cursor& cursor)
 {
-    const bool onEmptyRow = cursor.corner.x == 0 && cursor.corner.y < 0;
-    return cursor.cell.height - cursor.corner.y - (onEmptyRow ? cursor.cell.height * kFaceScale : 0);
+    return cursor.cell.height - cursor.corner.y;
 }

@@ -35,7 +35,7 @@ protected:
 
     /// Adds an icon; false when the page has no room for another.
     bool placeFace(Widget* face, Cursor& cursor);
-    /// The height of the rows placed so far, with the margin of one unscaled icon below the last. A row that the
-    /// last icon filled has moved the cursor on to a row that is still empty, which takes no room.
+    /// The height of the rows that the cursor has moved past, with one unscaled icon below them. A row that the last
+    /// icon filled has already moved the cursor on, so its empty successor counts as well.
     static float rowsHeight(const Cursor& cursor);
 };
