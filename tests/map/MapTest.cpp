@@ -2,7 +2,9 @@
 #include "devserver/tiles/Town.h"
 #include "engine/base/Files.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Texture.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/Sprite.h"
 #include "map/GameMap.h"
 #include "map/MapGrid.h"
 #include "map/MapLayer.h"
@@ -14,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -133,6 +136,19 @@ TEST_F(Map, ADamagedCacheFileIsReplacedAndASoundOneIsKept)
     EXPECT_EQ(engine::Image::measure(fileOf(tile(0))), engine::Size(256, 274));
     EXPECT_EQ(engine::Image::measure(fileOf(tile(1))), engine::Size(256, 274));
     EXPECT_EQ(engine::files::read(fileOf(tile(-1))), sound);
+
+    // A full redraw keeps its tiles in 16 bits; the tiles that arrive later keep their colours whole.
+    int compact = 0;
+    int whole = 0;
+    std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->name() == "map_tile")
+            ++(sprite->picture().texture->isCompact() ? compact : whole);
+        for (engine::Node* child : node->children())
+            count(child);
+    };
+    count(MapLayer::getCurLayer());
+    EXPECT_EQ(compact, 1);
+    EXPECT_GE(whole, 2);
 }
 
 TEST_F(Map, NeighbouringTilesFitTogether)
@@ -229,6 +245,13 @@ TEST_F(Map, NothingIsMadeOrRemovedUnderAFingerAndOnlyAStillOneTaps)
     layer->onTouchesBegan(finger({250, 100}, {250, 100}));
     layer->onTouchesCancelled(finger({250, 100}, {250, 100}));
     EXPECT_EQ(taps, 1);
+
+    // Every finger that lands starts the sequence afresh, also one that joins a drag.
+    layer->onTouchesBegan(finger({250, 100}, {250, 100}));
+    layer->onTouchesMoved(finger({250, 100}, {250, 300}));
+    layer->onTouchesBegan(finger({300, 400}, {300, 400}));
+    layer->onTouchesEnded(finger({300, 400}, {300, 400}));
+    EXPECT_EQ(taps, 2);
 }
 
 } // namespace
