@@ -93,6 +93,9 @@ void UserInfoView::build()
     if (player_->relation == UserPlayer::kFriend) {
         fill::visible(panel, "Button_add_friend", false);
         fill::usable(panel, "Button_add_friend", false);
+        // Where the buttons stand is the layout's; a lone one stands in the middle.
+        if (Widget* duel = widgetAt(panel, "Button_text_pk"))
+            duel->setX(panel->size().width / 2);
     }
     if (player_->sex != 1) {
         fill::visible(panel, "image_boy", false);
