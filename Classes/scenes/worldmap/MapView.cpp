@@ -201,8 +201,8 @@ void MapView::showExploreBar()
     fill::bar(rootWidget, "kaicai_count/kaicaitiao", std::trunc(100 - wait * 100 / worldmap::kRefillSeconds));
 }
 
-// Nothing of the player's own grows in this mode, so the harvest goes, and the two tools below it close up to the top
-// of the rail. The switch shows the way back to the cells.
+// Nothing of the player's own grows in this mode, so the harvest goes, and the tools below it close up to the top of
+// the rail. The switch shows the way back to the cells.
 void MapView::showPlayerView()
 {
     if (Widget* button = widgetAt(rootWidget, "butten_shouhuo"))
@@ -211,10 +211,15 @@ void MapView::showPlayerView()
     Widget* harvest = widgetAt(rootWidget, "butten_shouhuo");
     Widget* plots = widgetAt(rootWidget, "map_button_area");
     Widget* gathers = widgetAt(rootWidget, "zhongzhi_count");
-    if (harvest && plots && gathers) {
-        gathers->setY(plots->y());
-        plots->setY(harvest->y());
-    }
+    Widget* toPlayers = widgetAt(rootWidget, "butten_change");
+    Widget* toCells = widgetAt(rootWidget, "butten_change_0");
+    if (!harvest || !plots || !gathers || !toPlayers || !toCells)
+        return;
+    const float places[] = {harvest->y(), plots->y(), gathers->y()};
+    plots->setY(places[0]);
+    gathers->setY(places[1]);
+    toPlayers->setY(places[2]);
+    toCells->setY(places[2]);
 }
 
 // Only the last request, which takes the ids left over, has a handler: by its reply the model holds all the lists.
