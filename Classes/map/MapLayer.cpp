@@ -208,7 +208,8 @@ bool MapLayer::showPicByPlace(Place place)
     const std::string path = manager().getMapPicDir(place);
     const Picture picture = files::exists(path) ? pictures::find(path) : Picture{};
     if (!picture || picture.size().width < kTileSide) {
-        if (files::exists(path)) {
+        // A narrow picture is a broken one; a download replaces what does not load at all.
+        if (picture) {
             pictures::forgetFile(path);
             files::remove(path);
         }
