@@ -41,7 +41,7 @@ GameSave::GameSave()
             createjson(fileName);
     };
     load(kMapButtonFile, [this](const table::Row& row) {
-        buttons_ = {row.integer("fightspeed", 1), row.integer("fightauto") == 1, row.integer("todaymaphunt")};
+        buttons_ = {row.integer("fightspeed", 1), row.integer("fightauto") == 1, row.wideInteger("todaymaphunt")};
     });
     load(kServerFile, [this](const table::Row& row) {
         server_ = {row.text("severName"), row.text("severIP"), row.integer("severPort")};

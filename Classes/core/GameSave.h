@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// The few values that the client keeps between runs, and the writer of the files that the server sends.
@@ -25,8 +26,9 @@ public:
     void setFightSpeed(int speed) { buttons_.fightSpeed = speed; }
     bool getFightAuto() const { return buttons_.fightAuto; }
     void setFightAuto(bool on) { buttons_.fightAuto = on; }
-    int getTodaymaphunt() const { return buttons_.todayMapHunt; }
-    void setTodaymaphunt(int time) { buttons_.todayMapHunt = time; }
+    /// In epoch seconds, so that it goes on past 2038.
+    std::int64_t getTodaymaphunt() const { return buttons_.todayMapHunt; }
+    void setTodaymaphunt(std::int64_t time) { buttons_.todayMapHunt = time; }
     void getSeverData(E_SAVE_SEVER& server) const { server = server_; }
     void setSeverData(const E_SAVE_SEVER& server) { server_ = server; }
 
@@ -43,7 +45,7 @@ private:
     struct Buttons {
         int fightSpeed = 1;
         bool fightAuto = false;
-        int todayMapHunt = 0;
+        std::int64_t todayMapHunt = 0;
     };
 
     static bool write(const std::string& fileName, const Buttons& buttons, const E_SAVE_SEVER& server);

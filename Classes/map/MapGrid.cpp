@@ -7,6 +7,8 @@
 #include "ui/actor/Effects.h"
 #include "ui/actor/Pet.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kLayoutTag = 1;
@@ -135,7 +137,8 @@ void MapGrid::updateBubble()
     if (Node* miner = nodeAt(bubble_, "kaicai_animation_layer"); miner && left <= 0)
         miner->removeAllChildren();
 
-    fill::bar(bubble_, "bubble_frame_" + word, cell_->gather_length - left, cell_->gather_length);
+    const float total = cell_->gather_length;
+    fill::bar(bubble_, "bubble_frame_" + word, total > 0 ? std::trunc(100 / total * (total - left)) : 0);
     const auto seconds = static_cast<long long>(left);
     fill::text(bubble_, word + "_time_hour", fmt::format("{:02}", seconds / 60));
     fill::text(bubble_, word + "_time_hour_0", fmt::format("{:02}", seconds % 60));

@@ -1,6 +1,8 @@
 #include "map/MapLayer.h"
 
 #include "core/MapCells.h"
+#include "engine/base/Files.h"
+#include "engine/gfx/Pictures.h"
 #include "engine/scene/Polygon.h"
 #include "engine/scene/Sprite.h"
 #include "map/MapGrid.h"
@@ -95,8 +97,8 @@ void MapLayer::setCenterPlace(Place place, bool redraw)
         center_place = place;
     else if (!center_place.isPlace() && manager().fix().isPlace())
         center_place = manager().fix();
-    else if (!center_place.isPlace())
-        manager().placeGet(MapManager::kDefaultPlace.latitude, MapManager::kDefaultPlace.longitude);
+    else if (!center_place.isPlace() && takeDefaultPlace())
+        return;
 
     redraw = redraw && !mustWait();
     if (redraw) {
@@ -109,10 +111,27 @@ void MapLayer::setCenterPlace(Place place, bool redraw)
     if (!center_place.isPlace())
         return;
     showPlayers();
-    showPics();
+    if (redraw) {
+        const bool wasCompact = pictures::setCompact(true);
+        showPics();
+        pictures::setCompact(wasCompact);
+    } else {
+        showPics();
+    }
     showGrids();
     if (redraw)
         pictures::purgeUnused();
+}
+
+// The default place becomes the fix, and the fix recentres the current layer with a full redraw.
+bool MapLayer::takeDefaultPlace()
+{
+    manager().placeGet(MapManager::kDefaultPlace.latitude, MapManager::kDefaultPlace.longitude);
+    if (current_ == this && center_place.isPlace())
+        return true;
+    if (!center_place.isPlace())
+        center_place = manager().fix();
+    return false;
 }
 
 Vec2 MapLayer::convertPos(Place place, Measure measure)
@@ -185,14 +204,19 @@ bool MapLayer::showPicByPlace(Place place)
     if (!isNear(position, {kTileSide / 2, kTileSide / 2}) || mustWait())
         return false;
 
+    // Only the header is read here; the picture is decoded once, when it is first drawn.
     const std::string path = manager().getMapPicDir(place);
-    if (!manager().isTileSound(path)) {
+    const Picture picture = files::exists(path) ? pictures::find(path) : Picture{};
+    if (!picture || picture.size().width < kTileSide) {
+        // A narrow picture is a broken one; a download replaces what does not load at all.
+        if (picture) {
+            pictures::forgetFile(path);
+            files::remove(path);
+        }
         manager().startDownMapPic(place, true);
         return false;
     }
-    const bool wasCompact = pictures::setCompact(true);
-    Sprite* tile = Sprite::create(pictures::find(path).part({0, 0, kTileSide, kTileSide}));
-    pictures::setCompact(wasCompact);
+    Sprite* tile = Sprite::create(picture.part({0, 0, kTileSide, kTileSide}));
     tile->setName("map_tile");
     tile->setPosition(position);
     content_->addChild(tile);

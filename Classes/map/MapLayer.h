@@ -77,6 +77,8 @@ private:
     bool isNear(engine::Vec2 position, engine::Size margin) const;
     /// True, and the change is noted for later, while a finger is down.
     bool mustWait();
+    /// True when that has already redrawn this layer.
+    bool takeDefaultPlace();
 
     static inline engine::WeakPtr<MapLayer> current_;
 

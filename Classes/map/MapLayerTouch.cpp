@@ -27,10 +27,11 @@ void MapLayer::listen()
     listener.wheel = [this](Vec2 point, float steps) { return turnWheel(point, steps); };
 }
 
-// The layer stays in the scene, hidden, while the shop covers it.
+// Every finger that lands starts afresh, a second one too. The layer stays in the scene, hidden, while the shop
+// covers it.
 void MapLayer::onTouchesBegan(const Touches&)
 {
-    gesture_ = gesture_ && touching_;
+    gesture_ = false;
     touching_ = isShown();
 }
 

@@ -61,8 +61,6 @@ public:
 
     /// Snaps the place to its tile and answers the tile's file.
     std::string getMapPicDir(Place& place, int level = 0);
-    /// Whether the file is a whole tile. One that is not is deleted.
-    bool isTileSound(const std::string& path);
     /// Does nothing for a tile that is running, waiting or resting after a failure.
     void startDownMapPic(Place place, bool front);
     void endDownMapPic(Place place);
@@ -90,7 +88,6 @@ private:
     std::deque<Place> waiting_;
     /// By the tile's file.
     std::map<std::string, int> failures_;
-    std::set<std::string> soundTiles_;
     std::set<std::string> madeFolders_;
 };
 

@@ -2,9 +2,7 @@
 
 #include "core/GameSys.h"
 #include "core/tables/Truncate.h"
-#include "engine/base/Files.h"
 #include "engine/base/Scheduler.h"
-#include "engine/gfx/Pictures.h"
 #include "map/MapDownLoader.h"
 #include "map/MapLayer.h"
 #include "map/MapManager.h"
@@ -40,19 +38,6 @@ void MapManager::makeFolder(const std::string& folder)
         gameCreateDir(folder);
 }
 
-bool MapManager::isTileSound(const std::string& path)
-{
-    if (!engine::files::exists(path))
-        return false;
-    if (soundTiles_.contains(path) || MapDownLoader::isTilePicture(path)) {
-        soundTiles_.insert(path);
-        return true;
-    }
-    engine::pictures::forgetFile(path);
-    engine::files::remove(path);
-    return false;
-}
-
 void MapManager::startDownMapPic(Place place, bool front)
 {
     const std::string path = getMapPicDir(place);
@@ -72,7 +57,6 @@ void MapManager::endDownMapPic(Place place)
 {
     const std::string path = getMapPicDir(place);
     failures_.erase(path);
-    soundTiles_.insert(path);
     if (MapLayer* layer = MapLayer::getCurLayer())
         layer->showPicByPlace(place);
     freeSlot(place);

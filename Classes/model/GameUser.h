@@ -211,6 +211,8 @@ public:
     int max_friend_num = 0;
     std::vector<int> sended_lp_ids;
     std::vector<int> recv_lp_ids;
+    /// Players whose friend row shows the "new" mark once: those who asked to be friends, by their push, and those
+    /// whose request the player accepted.
     std::vector<int> friend_require_ids;
 
     // ---- Chat and mail (Mailbox.cpp)

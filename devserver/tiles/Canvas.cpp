@@ -35,6 +35,31 @@ void Canvas::fill(std::span<const Point> corners, Ink ink)
     cairo_fill(pen_);
 }
 
+void Canvas::fillAll(const std::vector<std::vector<Point>>& pieces, Ink ink)
+{
+    trace({}, ink);
+    for (const std::vector<Point>& piece : pieces) {
+        cairo_new_sub_path(pen_);
+        for (const Point point : piece)
+            cairo_line_to(pen_, point.x - origin_.x, point.y - origin_.y);
+        cairo_close_path(pen_);
+    }
+    cairo_fill(pen_);
+}
+
+void Canvas::clip(std::span<const Point> corners)
+{
+    cairo_save(pen_);
+    for (const Point point : corners)
+        cairo_line_to(pen_, point.x - origin_.x, point.y - origin_.y);
+    cairo_clip(pen_);
+}
+
+void Canvas::unclip()
+{
+    cairo_restore(pen_);
+}
+
 void Canvas::stroke(std::span<const Point> line, double width, Ink ink, double dash)
 {
     trace(line, ink);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 struct _cairo; // NOLINT(bugprone-reserved-identifier): the drawing library's own name for its context
 
@@ -30,9 +31,15 @@ public:
     ~Canvas();
 
     void fill(std::span<const Point> corners, Ink ink);
+    /// As one shape, so that pieces that touch leave no seam between them.
+    void fillAll(const std::vector<std::vector<Point>>& pieces, Ink ink);
     /// With round ends and corners; with a dash length, broken.
     void stroke(std::span<const Point> line, double width, Ink ink, double dash = 0);
     void disc(Point centre, double radius, Ink ink);
+
+    /// Until `unclip`, only the inside of the polygon is drawn on.
+    void clip(std::span<const Point> corners);
+    void unclip();
 
     std::string png() const;
 

@@ -3,15 +3,16 @@
 #include "core/MapTileGrid.h"
 #include "devserver/tiles/TownPlan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace devserver {
 namespace {
 
 using town::Block;
+using town::Region;
 
 constexpr double kTileSide = 256;
-constexpr int kAvenueEvery = 3;
 /// Nothing is built or planted this near the middle of a river.
 constexpr double kBank = 58;
 
@@ -155,19 +156,125 @@ constexpr Look kLooks[] = {{0xDDEBB4, drawHouses}, {0xF0E0BC, drawMarket}, {0xC2
 void drawStreets(Canvas& canvas, const std::vector<Block>& blocks, bool avenues, double width, Ink ink, double dash = 0)
 {
     for (const Block& block : blocks) {
-        if ((block.row % kAvenueEvery == 0) == avenues)
+        const int every = block.region->avenueEvery;
+        if ((block.row % every == 0) == avenues)
             canvas.stroke(std::array{block.corners[0], block.corners[1]}, width, ink, dash);
-        if ((block.column % kAvenueEvery == 0) == avenues)
+        if ((block.column % every == 0) == avenues)
             canvas.stroke(std::array{block.corners[0], block.corners[3]}, width, ink, dash);
     }
 }
 
-void drawRiver(Canvas& canvas, const std::vector<Point>& river)
+void drawRiver(Canvas& canvas, const std::vector<Point>& river, double width)
 {
-    canvas.stroke(river, 84, 0xB9E096);
-    canvas.stroke(river, 66, kBeach);
-    canvas.stroke(river, 56, kShallows);
-    canvas.stroke(river, 42, kWater);
+    canvas.stroke(river, 84 * width, 0xB9E096);
+    canvas.stroke(river, 66 * width, kBeach);
+    canvas.stroke(river, 56 * width, kShallows);
+    canvas.stroke(river, 42 * width, kWater);
+}
+
+/// What a region has within its own square: the ground, what stands on it, and its lesser streets.
+void drawGround(Canvas& canvas, const std::vector<Block>& blocks)
+{
+    for (const Block& block : blocks)
+        canvas.fill(block.corners, kLooks[block.use].ground);
+    for (const Block& block : blocks)
+        kLooks[block.use].draw(canvas, block);
+    if (blocks.empty() || blocks.front().region->rural)
+        return;
+    drawStreets(canvas, blocks, false, 15, 0xD9CBA4);
+    drawStreets(canvas, blocks, false, 11, 0xFFFBEE);
+}
+
+/// Only the avenues bridge the river; in the country they are lanes.
+void drawAvenues(Canvas& canvas, const std::vector<Block>& blocks)
+{
+    if (blocks.empty())
+        return;
+    if (blocks.front().region->rural) {
+        drawStreets(canvas, blocks, true, 13, 0xD9CBA4);
+        drawStreets(canvas, blocks, true, 9, kPath);
+        return;
+    }
+    drawStreets(canvas, blocks, true, 23, 0xD8B67C);
+    drawStreets(canvas, blocks, true, 18, 0xFDE7A8);
+    drawStreets(canvas, blocks, true, 2, 0xFFFDF2, 9);
+}
+
+/// The ring roads where regions meet: each region draws those along its north and west edges.
+void drawRingRoads(Canvas& canvas, const std::vector<Region>& regions)
+{
+    for (const Region& region : regions) {
+        const Point corner = region.topLeft();
+        const std::array north{corner, Point{region.bottomRight().x, corner.y}};
+        const std::array west{corner, Point{corner.x, region.bottomRight().y}};
+        for (const auto& road : {north, west}) {
+            canvas.stroke(road, 34, 0xC9A56E);
+            canvas.stroke(road, 28, 0xFDE7A8);
+            canvas.stroke(road, 2, 0xFFFDF2, 12);
+        }
+    }
+}
+
+/// The part of a square whose corners lie above the level, from its corners and the points between them where it
+/// crosses the level.
+std::vector<Point> wetPart(const std::array<Point, 4>& corners, const std::array<double, 4>& depths, double level)
+{
+    std::vector<Point> part;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const std::size_t next = (side + 1) % 4;
+        const bool wet = depths[side] > level;
+        if (wet)
+            part.push_back(corners[side]);
+        if (wet != (depths[next] > level)) {
+            const double along = (level - depths[side]) / (depths[next] - depths[side]);
+            part.push_back(corners[side] + (corners[next] - corners[side]) * along);
+        }
+    }
+    return part;
+}
+
+/// The sea over everything, with its beach and its shallows, traced on a fine grid of depths.
+void drawSea(Canvas& canvas, Point origin, Point size)
+{
+    constexpr double kGrid = 8;
+    constexpr Ink kDeep = 0x6FC0E2;
+    constexpr struct {
+        double level;
+        Ink ink;
+    } kBands[] = {{town::kSeaLevel - 0.005, kBeach},
+                  {town::kSeaLevel, kShallows},
+                  {town::kSeaLevel + 0.008, kWater},
+                  {town::kSeaLevel + 0.04, kDeep}};
+
+    const int columns = static_cast<int>(std::ceil(size.x / kGrid)) + 2;
+    const int rows = static_cast<int>(std::ceil(size.y / kGrid)) + 2;
+    const Point first = origin - Point{kGrid, kGrid};
+    std::vector<double> depths;
+    depths.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column)
+            depths.push_back(town::seaDepth(first + Point{column * kGrid, row * kGrid}));
+    if (std::ranges::max(depths) <= kBands[0].level)
+        return;
+
+    const auto depth = [&](int column, int row) {
+        return depths[static_cast<std::size_t>(row * (columns + 1) + column)];
+    };
+    for (const auto& band : kBands) {
+        std::vector<std::vector<Point>> pieces;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Point corner = first + Point{column * kGrid, row * kGrid};
+                std::vector<Point> part = wetPart(
+                    {corner, corner + Point{kGrid, 0}, corner + Point{kGrid, kGrid}, corner + Point{0, kGrid}},
+                    {depth(column, row), depth(column + 1, row), depth(column + 1, row + 1), depth(column, row + 1)},
+                    band.level);
+                if (part.size() >= 3)
+                    pieces.push_back(std::move(part));
+            }
+        }
+        canvas.fillAll(pieces, band.ink);
+    }
 }
 
 } // namespace
@@ -180,20 +287,29 @@ std::string drawTown(const TownView& view)
     const Point centre{std::round(view.centre.longitude / tiles::kSpan.longitude * pixels),
                        std::round(-view.centre.latitude / tiles::kSpan.latitude * pixels)};
     const Point origin = centre - size * 0.5;
-    const std::vector<Block> blocks = town::blocksIn(origin, origin + size);
+    const Point end = origin + size;
+    const std::vector<Region> regions =
+        town::regionsIn(origin - Point{kOverdraw, kOverdraw}, end + Point{kOverdraw, kOverdraw});
+    std::vector<std::vector<Block>> blocks;
+    for (const Region& region : regions)
+        blocks.push_back(town::blocksIn(region, origin, end));
 
     Canvas canvas(origin, view.width, view.height);
-    for (const Block& block : blocks)
-        canvas.fill(block.corners, kLooks[block.use].ground);
-    for (const Block& block : blocks)
-        kLooks[block.use].draw(canvas, block);
-    drawStreets(canvas, blocks, false, 15, 0xD9CBA4);
-    drawStreets(canvas, blocks, false, 11, 0xFFFBEE);
-    drawRiver(canvas, town::riverNear(origin.x - kOverdraw, origin.x + size.x + kOverdraw, centre.y));
-    // Only the avenues bridge the river.
-    drawStreets(canvas, blocks, true, 23, 0xD8B67C);
-    drawStreets(canvas, blocks, true, 18, 0xFDE7A8);
-    drawStreets(canvas, blocks, true, 2, 0xFFFDF2, 9);
+    const auto withinEach = [&](void (*draw)(Canvas&, const std::vector<Block>&)) {
+        for (std::size_t index = 0; index < regions.size(); ++index) {
+            const Point from = regions[index].topLeft();
+            const Point to = regions[index].bottomRight();
+            canvas.clip(std::array{from, Point{to.x, from.y}, to, Point{from.x, to.y}});
+            draw(canvas, blocks[index]);
+            canvas.unclip();
+        }
+    };
+    withinEach(drawGround);
+    drawRiver(canvas, town::riverNear(origin.x - kOverdraw, end.x + kOverdraw, centre.y),
+              town::riverWidthNear(centre.y));
+    withinEach(drawAvenues);
+    drawRingRoads(canvas, regions);
+    drawSea(canvas, origin, size);
     return canvas.png();
 }
 

@@ -50,7 +50,8 @@ TEST_F(SaveFiles, ValuesReachTheirFileOnlyWhenAsked)
 {
     GameSave save;
     save.setFightAuto(true);
-    save.setTodaymaphunt(1741744800);
+    // A hunt in 2041, past what 32 bits hold.
+    save.setTodaymaphunt(2240524800);
     save.setSeverData({"\"Dawn\" 一区", "10.0.0.1", 1131});
     EXPECT_TRUE(save.needSavedJson("severdata.json"));
     EXPECT_FALSE(save.needSavedJson("other.json"));
@@ -62,7 +63,7 @@ TEST_F(SaveFiles, ValuesReachTheirFileOnlyWhenAsked)
     again.getSeverData(server);
     EXPECT_THAT(server, FieldsAre("\"Dawn\" 一区", "10.0.0.1", 1131));
     EXPECT_TRUE(again.getFightAuto());
-    EXPECT_EQ(again.getTodaymaphunt(), 1741744800);
+    EXPECT_EQ(again.getTodaymaphunt(), 2240524800);
 }
 
 TEST_F(SaveFiles, TheNinthSettingVersionIsNeitherPackagedNorSaved)

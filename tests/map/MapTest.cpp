@@ -1,8 +1,12 @@
+#include "core/MapTileGrid.h"
 #include "devserver/tiles/TileService.h"
 #include "devserver/tiles/Town.h"
+#include "devserver/tiles/TownPlan.h"
 #include "engine/base/Files.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Texture.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/Sprite.h"
 #include "map/GameMap.h"
 #include "map/MapGrid.h"
 #include "map/MapLayer.h"
@@ -10,16 +14,21 @@
 #include "model/GameUser.h"
 #include "platform/Settings.h"
 #include "tests/support/Frames.h"
+#include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 namespace {
 
 using devserver::TileService;
 using engine::Vec2;
 using Place = GameMapDelegate::S_Map_Place;
+using devserver::town::Region;
 
 constexpr Place kHome = MapManager::kDefaultPlace;
 
@@ -133,6 +142,19 @@ TEST_F(Map, ADamagedCacheFileIsReplacedAndASoundOneIsKept)
     EXPECT_EQ(engine::Image::measure(fileOf(tile(0))), engine::Size(256, 274));
     EXPECT_EQ(engine::Image::measure(fileOf(tile(1))), engine::Size(256, 274));
     EXPECT_EQ(engine::files::read(fileOf(tile(-1))), sound);
+
+    // A full redraw keeps its tiles in 16 bits; the tiles that arrive later keep their colours whole.
+    int compact = 0;
+    int whole = 0;
+    std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->name() == "map_tile")
+            ++(sprite->picture().texture->isCompact() ? compact : whole);
+        for (engine::Node* child : node->children())
+            count(child);
+    };
+    count(MapLayer::getCurLayer());
+    EXPECT_EQ(compact, 1);
+    EXPECT_GE(whole, 2);
 }
 
 TEST_F(Map, NeighbouringTilesFitTogether)
@@ -151,6 +173,66 @@ TEST_F(Map, NeighbouringTilesFitTogether)
         for (int x = 0; x < 256; ++x)
             differing += std::abs(south->at(x, y).g - north->at(x, y + 256).g) > 16;
     EXPECT_LT(differing, 10);
+}
+
+// What a stretch of the invented land is made of, by the colours of its picture.
+struct Makeup {
+    double water = 0;
+    double green = 0;
+};
+
+Makeup makeupAround(Place place)
+{
+    const std::string path = Sandbox::current().makeFolder("town") + "view.png";
+    engine::files::write(path, devserver::drawTown({place, 768, 768, 17}));
+    const auto image = engine::Image::load(path);
+    Makeup makeup;
+    if (!image)
+        return makeup;
+    for (int y = 0; y < image->height; y += 4) {
+        for (int x = 0; x < image->width; x += 4) {
+            const engine::Color pixel = image->at(x, y);
+            makeup.water += pixel.b > pixel.r + 40 && pixel.b > pixel.g;
+            makeup.green += pixel.g > pixel.r + 20 && pixel.g > pixel.b + 20;
+        }
+    }
+    const double samples = (image->width / 4.0) * (image->height / 4.0);
+    return {makeup.water / samples, makeup.green / samples};
+}
+
+Region regionOf(Place place)
+{
+    const double pixels = MapManager::kTileSide / 2.0;
+    return {static_cast<int>(std::floor(place.longitude / tiles::kSpan.longitude * pixels / Region::kSide)),
+            static_cast<int>(std::floor(-place.latitude / tiles::kSpan.latitude * pixels / Region::kSide))};
+}
+
+// Walking to another town shows another town: its own street pattern, and its own share of water and of green.
+TEST_F(Map, FarPlacesAreBuiltDifferently)
+{
+    const Place places[] = {
+        kHome, {48.8566, 2.3522}, {40.7128, 74.006}, {51.5074, 0.1278}, {35.6762, 139.6503}, {59.3293, 18.0686}};
+    std::vector<double> water;
+    std::vector<double> green;
+    std::set<std::pair<double, double>> patterns;
+    for (const Place place : places) {
+        const Makeup makeup = makeupAround(place);
+        water.push_back(makeup.water);
+        green.push_back(makeup.green);
+        const Region region = regionOf(place);
+        patterns.insert({region.angle, region.step.x});
+    }
+    EXPECT_GT(std::ranges::max(water) - std::ranges::min(water), 0.2);
+    EXPECT_GT(std::ranges::max(green) - std::ranges::min(green), 0.15);
+    EXPECT_EQ(patterns.size(), std::size(places));
+
+    // The sea takes a small share of the land, so that most players stand on dry ground.
+    int wet = 0;
+    constexpr int kSamples = 2000;
+    for (int sample = 0; sample < kSamples; ++sample)
+        wet += devserver::town::seaDepth({sample * 7919.0, -sample * 3571.0}) > devserver::town::kSeaLevel;
+    EXPECT_LT(wet, kSamples / 8);
+    EXPECT_GT(wet, 0);
 }
 
 TEST_F(Map, EveryOwnerHearsOfTheFixOnceUnlessItHasGone)
@@ -229,6 +311,13 @@ TEST_F(Map, NothingIsMadeOrRemovedUnderAFingerAndOnlyAStillOneTaps)
     layer->onTouchesBegan(finger({250, 100}, {250, 100}));
     layer->onTouchesCancelled(finger({250, 100}, {250, 100}));
     EXPECT_EQ(taps, 1);
+
+    // Every finger that lands starts the sequence afresh, also one that joins a drag.
+    layer->onTouchesBegan(finger({250, 100}, {250, 100}));
+    layer->onTouchesMoved(finger({250, 100}, {250, 300}));
+    layer->onTouchesBegan(finger({300, 400}, {300, 400}));
+    layer->onTouchesEnded(finger({300, 400}, {300, 400}));
+    EXPECT_EQ(taps, 2);
 }
 
 } // namespace

@@ -151,6 +151,17 @@ TEST_F(Incoming, PositionsAndChannelsOutOfRangeAreMadeSafe)
     EXPECT_THAT(user().chat_lists, ElementsAre(IsEmpty(), IsEmpty(), testing::SizeIs(1)));
 }
 
+// Members stand in their slots in the order they come; one of kind 0 leaves its slot empty.
+TEST_F(Incoming, AnotherPlayersMemberOfKindZeroIsAnEmptySlot)
+{
+    receive(fmt::format("ret_otherplayer_info {{ IsOK: 0 info {{ playerid: 2 team_info {{ team_member {{ petinfo {} }} "
+                        "team_member {{ petinfo {} }} team_member {{ petinfo {} }} }} }} }}",
+                        petText(1, 1), petText(2, 0), petText(3, 3)));
+    const auto& team = user().getPlayerData(2)->team;
+    ASSERT_TRUE(team[0] && team[2]);
+    EXPECT_EQ(std::tuple(team[0]->catalogue->id, team[1], team[2]->catalogue->id), std::tuple(1, nullptr, 3));
+}
+
 TEST_F(Incoming, TheOwnProfileLeavesTheOwnTeamAndPetsAlone)
 {
     enterGame("pet_info { all_pets { all_pets " + petText(3, 1) + "} team_info { teams { team_member { petinfo " +

@@ -25,9 +25,9 @@ std::time_t localTime(int year, int month, int day, int hour)
     return engine::wallClock().fromLocalTime(date);
 }
 
-// A header that runs out asks for the events once; when it asked in its last second, once more after the end,
-// since that answer may still hold the old period. Never a third time.
-TEST(Events, AnExpiredPeriodIsAskedAboutOnceOrOnceMoreAfterItsEnd)
+// A header that runs out asks for the events once, when its end is surely behind: an answer from its last second
+// could still hold the old period. Never a second time.
+TEST(Events, AnExpiredPeriodIsAskedAboutOnceAfterItsEnd)
 {
     struct Case {
         std::vector<bool> passed;
@@ -35,13 +35,12 @@ TEST(Events, AnExpiredPeriodIsAskedAboutOnceOrOnceMoreAfterItsEnd)
     };
     const Case cases[] = {
         {{true, true, true}, {true, false, false}},
-        {{false, false, true, true}, {true, false, true, false}},
-        {{false, false, false}, {true, false, false}},
+        {{false, false, true, true}, {false, false, true, false}},
+        {{false, false, false}, {false, false, false}},
     };
     for (const Case& each : cases) {
         EventView::Expiry expiry;
         std::vector<bool> asks;
-        asks.reserve(each.passed.size());
         for (const bool passed : each.passed)
             asks.push_back(expiry.ask(passed));
         EXPECT_EQ(asks, each.asks);
@@ -60,6 +59,9 @@ TEST(Mail, DaysLeftCountLocalCalendarDays)
         {localTime(2025, 3, 12, 0), localTime(2025, 3, 12, 23), 30},
         {localTime(2025, 3, 12, 23), localTime(2025, 3, 13, 0), 29},
         {localTime(2024, 12, 31, 12), localTime(2025, 1, 30, 12), 0},
+        // Hostile sending times: one long past, one in 2038 seen in 2026.
+        {localTime(2020, 1, 1, 12), localTime(2025, 1, 30, 12), 0},
+        {localTime(2038, 3, 1, 12), localTime(2026, 12, 29, 12), 30},
     };
     for (const Case& each : cases)
         EXPECT_EQ(MailBar_recvlp::daysLeft(each.sent, each.seen), each.left);

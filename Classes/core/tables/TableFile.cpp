@@ -52,6 +52,15 @@ int Row::integer(std::string_view key, int fallback) const
     return fallback;
 }
 
+std::int64_t Row::wideInteger(std::string_view key, std::int64_t fallback) const
+{
+    const engine::Json value = values_[key];
+    if (value.isNumber() && value.asDouble() == static_cast<double>(value.asInt64()))
+        return value.asInt64();
+    rejectValue(value, key);
+    return fallback;
+}
+
 float Row::real(std::string_view key) const
 {
     const engine::Json value = values_[key];

@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 
 #include <array>
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ public:
     Row(engine::Json values, std::string_view fileName) : values_(values), fileName_(fileName) {}
 
     int integer(std::string_view key, int fallback = 0) const;
+    /// For times in epoch seconds.
+    std::int64_t wideInteger(std::string_view key, std::int64_t fallback = 0) const;
     float real(std::string_view key) const;
     std::string text(std::string_view key, std::string_view fallback = {}) const;
 

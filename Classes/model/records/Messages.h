@@ -27,11 +27,16 @@ struct Mail_Award_List {
     int count = 0;
 };
 
-// What a mail brings with it.
+// What a mail brings with it. The three amounts keep the names that the mail's messages give them; the accessors say
+// what each one is.
 struct MailAttachments {
-    int amount_1 = 0; // experience
-    int amount_2 = 0; // diamonds
-    int amount_3 = 0; // gold
+    int exp() const { return amount_1; }
+    int diamonds() const { return amount_2; }
+    int gold() const { return amount_3; }
+
+    int amount_1 = 0;
+    int amount_2 = 0;
+    int amount_3 = 0;
     int honour = 0;
     std::vector<Mail_Award_List> pets;
     std::vector<Mail_Award_List> items;

@@ -8,7 +8,8 @@ using namespace model;
 
 void UserPlayer::setTeamPet(int slot, int kind, int petLevel, int quality)
 {
-    putInTeam(slot, UserPet::create(kind), petLevel, quality);
+    // The catalogue's row 0 is the picture of an empty place, no pet.
+    putInTeam(slot, kind > 0 ? UserPet::create(kind) : nullptr, petLevel, quality);
 }
 
 void UserPlayer::setTeamPet(int slot, const std::string& pid, int petLevel, int quality)

@@ -24,7 +24,7 @@ public:
     // Character n of the packaged map characters, or null. Number 0 stands for the player.
     static PlayerPtr createTempPlayer(int n);
 
-    // Puts a new pet into the slot; an unknown kind empties it and a slot out of range is ignored.
+    // Puts a new pet into the slot; kind 0 or an unknown kind empties it, and a slot out of range is ignored.
     void setTeamPet(int slot, int kind, int petLevel, int quality);
     void setTeamPet(int slot, const std::string& pid, int petLevel, int quality);
     void setTeamBadge(int slot, int badgeId, int badgeLevel);

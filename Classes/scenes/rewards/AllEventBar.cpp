@@ -92,7 +92,7 @@ void AllEventBar::update(float dt)
     showTimeLeft();
     if (timeLeft_ < 1)
         EventView::need_refresh = true;
-    if (timeLeft_ < -kPassedSeconds)
+    if (timeLeft_ < -2 * kPassedSeconds)
         unscheduleUpdate();
 }
 

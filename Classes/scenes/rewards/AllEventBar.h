@@ -14,7 +14,8 @@ class AllEventBar : public LayoutWidget {
 public:
     using List = ItemList<AllEventBar, EventPtr>;
 
-    /// A header keeps asking for a refresh from its last second until this long after its end.
+    /// An end is surely behind this long after it. A header keeps asking for a refresh from its last second until
+    /// twice that long after its end, so that the question is still raised once the end has passed.
     static constexpr int kPassedSeconds = 1;
 
     /// The bar of the copy's kind; an empty one for an unknown kind.

@@ -40,10 +40,15 @@ void EventMenu::menuAfterTouch(Button* button)
         fill::usable(tab, "", tab != button);
 }
 
+// A tab holds nothing but its mark, so a tab without news is emptied.
 void EventMenu::update(float /*dt*/)
 {
-    for (int tab = 0; tab < UserEvent::kKindCount; ++tab)
-        fill::redDot(tabs_[tab], "", GameUser::getInstance()->event_tip_counts[tab] > 0);
+    for (int tab = 0; tab < UserEvent::kKindCount; ++tab) {
+        if (GameUser::getInstance()->event_tip_counts[tab] > 0)
+            fill::redDot(tabs_[tab], "", true);
+        else
+            tabs_[tab]->removeAllChildren();
+    }
 }
 
 bool EventView::init()
@@ -125,13 +130,8 @@ void EventView::update(float /*dt*/)
 
 bool EventView::Expiry::ask(bool passed)
 {
-    if (!asked) {
-        asked = true;
-        askAgain = !passed;
-        return true;
-    }
-    if (!askAgain || !passed)
+    if (asked || !passed)
         return false;
-    askAgain = false;
+    asked = true;
     return true;
 }

@@ -49,15 +49,14 @@ public:
     /// Set by a header whose countdown has run out.
     static inline bool need_refresh = false;
 
-    /// What the server has been asked about the end of a tab's period: once as it runs out, and once more when it has
-    /// surely passed if the first question came in its last second, whose answer still holds it. Then an answer that
-    /// brings no new period leaves it at that.
+    /// What the server has been asked about the end of a tab's period: once, when the end is surely behind, since an
+    /// answer from its last second would still hold the old period. An answer that brings no new period leaves it at
+    /// that.
     struct Expiry {
         /// Whether to ask now, for a header that has run out; `passed` says that its end is surely behind.
         bool ask(bool passed);
 
         bool asked = false;
-        bool askAgain = false;
     };
 
 private:

@@ -97,11 +97,15 @@ bool TaskRow::show(const Look& look, const Content& content)
     return true;
 }
 
-void TaskRow::showReward(const Look& look, int type, int id, int exp)
+void TaskRow::showExp(int exp)
 {
     for (const char* name : {"exp_number", "exp_x", "exper_text"})
         fill::visible(rootWidget, name, exp >= 1);
+}
 
+// An icon stands over the layout's picture, in the same place.
+void TaskRow::showReward(const Look& look, int type, int id)
+{
     switch (type) {
     case GameData::AwardDiamond:
         fill::picture(rootWidget, look.picture, RewardItem::pictureOf(RewardItem::kDiamonds));
@@ -109,10 +113,7 @@ void TaskRow::showReward(const Look& look, int type, int id, int exp)
     case GameData::AwardItem:
     case GameData::AwardSoul:
     case GameData::AwardPet:
-    case GameData::AwardBadge:
-        fill::visible(rootWidget, look.picture, false);
-        fill::holder(rootWidget, "suipian_icon", createAwardFace(type, id));
-        break;
+    case GameData::AwardBadge: fill::holder(rootWidget, "suipian_icon", createAwardFace(type, id)); break;
     default: break; // the layout shows gold
     }
 }
@@ -136,7 +137,8 @@ bool DailyBtn::init()
     if (!isShownAtThisLevel(row) || !show(kDailyLook, {row->NAME, row->TEXT, state_.completed, state_.progress,
                                                        row->FINISH_TIMES, row->exp_num, row->num}))
         return false;
-    showReward(kDailyLook, row->item_typ, row->item_id, row->exp_num);
+    showExp(row->exp_num);
+    showReward(kDailyLook, row->item_typ, row->item_id);
     return true;
 }
 
@@ -194,7 +196,7 @@ bool MoonCardBtn::init()
     if (!show(kDailyLook, {gameText("tips_80", "tips"), gameText("tips_81", "tips"), claimable, claimable, 1, 0,
                            kMonthCardDiamonds}))
         return false;
-    showReward(kDailyLook, GameData::AwardDiamond, 0, 0);
+    showReward(kDailyLook, GameData::AwardDiamond, 0);
     return true;
 }
 
@@ -221,7 +223,8 @@ bool MissionBtn::init()
     if (!show(kAchievementLook,
               {row->NAME, row->TEXT, state_.completed, progress, row->FINISH_TIMES, row->EXP_NUM, row->NUM}))
         return false;
-    showReward(kAchievementLook, row->ITEM_TYP, row->ITEM_ID, row->EXP_NUM);
+    showExp(row->EXP_NUM);
+    showReward(kAchievementLook, row->ITEM_TYP, row->ITEM_ID);
     return true;
 }
 

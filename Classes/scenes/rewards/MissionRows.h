@@ -27,8 +27,10 @@ protected:
     explicit TaskRow(const TemplateList* list) : view_(list ? list->owner : nullptr) {}
 
     bool show(const Look& look, const Content& content);
-    /// The reward of a table's row. Experience is only mentioned when there is some.
-    void showReward(const Look& look, int type, int id, int exp);
+    /// A mission's or an achievement's experience is only mentioned when there is some.
+    void showExp(int exp);
+    /// The reward picture of a table's row, by its award kind.
+    void showReward(const Look& look, int type, int id);
 
     WeakPtr<GameView> view_;
 };

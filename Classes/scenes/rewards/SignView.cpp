@@ -6,6 +6,8 @@
 #include "ui/faces/AwardFace.h"
 #include "ui/faces/GoldFace.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCells = 31;
@@ -27,7 +29,8 @@ bool SignView::init()
         return false;
     const GameUser& user = *GameUser::getInstance();
     fill::visible(rootWidget, "yiqiandao_pic", !user.can_sign_today);
-    fill::text(rootWidget, "qiandao_cishu", engine::formatNumbers("%02d", user.signed_days));
+    // A count that the calendar cannot hold reads as a full month.
+    fill::text(rootWidget, "qiandao_cishu", engine::formatNumbers("%02d", std::clamp(user.signed_days, 0, kCells)));
     addCells();
 
     onButton("qiandao_button_x", [this] { close(); });

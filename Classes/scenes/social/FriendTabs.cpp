@@ -1,7 +1,6 @@
 #include "scenes/social/FriendTabs.h"
 
-#include "scenes/main/MainScene.h"
-#include "scenes/worldmap/MapView.h"
+#include "scenes/social/FriendView.h"
 #include "ui/Screen.h"
 
 template <class List>
@@ -15,10 +14,7 @@ void FriendTab<List>::load(const std::string& layout, float freeHeight, Vec2 ori
         return;
     list_ = List::create(this);
     scroll_->addChild(list_);
-    onButton("friend_back", [] {
-        if (MainScene* scene = MainScene::getInstance())
-            scene->popView();
-    });
+    onButton("friend_back", [] { screenLinks().popView(); });
 }
 
 template <class List>
@@ -48,10 +44,7 @@ void FriendTab<List>::setEmpty(const char* picture, bool empty)
 void AllFriend::setDetail(float freeHeight, Vec2 origin)
 {
     load("friend/friend_list_view.ExportJson", freeHeight, origin);
-    onButton("sousuo_butten", [] {
-        if (MainScene* scene = MainScene::getInstance())
-            scene->pushView(MapView::create(scene->viewHeight, scene->viewOrigin, kMapNearbyPlayers), 0);
-    });
+    onButton("sousuo_butten", &FriendView::showNearbyPlayers);
 }
 
 void AllFriend::readList(std::vector<PlayerPtr>& players) const

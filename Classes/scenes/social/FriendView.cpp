@@ -76,19 +76,19 @@ void FriendView::setDetail(float freeHeight, Vec2 origin)
     giftsMark_ = widgetAt(rootWidget, "Button_9/gantan_point");
     friendsMark_ = widgetAt(rootWidget, "friend_list_butten/gantan_point");
 
-    onButton("friend_back", [] {
-        if (MainScene* scene = MainScene::getInstance())
-            scene->popView();
-    });
+    onButton("friend_back", [] { screenLinks().popView(); });
     onButton("friend_list_butten", [] { openTab(kFriends); });
     onButton("add_friend_butten", [] { openTab(kRequests); });
     onButton("song_tili_butten", [] { openTab(kGiftsToSend); });
     onButton("Button_9", [] { openTab(kGiftsReceived); });
     onButton("sousuo_friend_butten", &FindFriend::show);
-    onButton("near_friend_butten", [] {
-        if (MainScene* scene = MainScene::getInstance())
-            scene->pushView(MapView::create(scene->viewHeight, scene->viewOrigin, kMapNearbyPlayers), 0);
-    });
+    onButton("near_friend_butten", &FriendView::showNearbyPlayers);
+}
+
+void FriendView::showNearbyPlayers()
+{
+    if (MainScene* scene = MainScene::getInstance())
+        scene->pushView(MapView::create(scene->viewHeight, scene->viewOrigin, kMapNearbyPlayers), 0);
 }
 
 void FriendView::onEnter()

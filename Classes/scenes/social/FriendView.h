@@ -13,6 +13,8 @@ public:
     static void JumpFriend(int tab);
     /// Asks for the lists and pushes the tab's view when the answer holds them.
     static void openTab(Tab tab);
+    /// The world map with the players around, in place of the cells.
+    static void showNearbyPlayers();
 
     void setDetail(float freeHeight, Vec2 origin) override;
     void refresh() override {}

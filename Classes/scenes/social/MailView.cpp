@@ -36,9 +36,12 @@ std::chrono::sys_days localDay(std::time_t time)
 
 } // namespace
 
+// A mail keeps for its days and no longer, whatever the sending time says: one from the future reads as new, one long
+// kept as having none left.
 int MailBar_recvlp::daysLeft(std::time_t sent, std::time_t now)
 {
-    return kMailDays - static_cast<int>((localDay(now) - localDay(sent)).count());
+    const long long kept = (localDay(now) - localDay(sent)).count();
+    return kMailDays - static_cast<int>(std::clamp(kept, 0LL, static_cast<long long>(kMailDays)));
 }
 
 MailBar_recvlp* MailBar_recvlp::create(const MailPtr& mail, List* list)
@@ -230,7 +233,7 @@ void MailAward::refresh()
         const char* text;
         const char* picture;
     } kAmounts[] = {{"mail_gold_text", "gold"}, {"mail_gold_text_0", "zuanshi"}, {"mail_gold_text_0_0", "doubi"}};
-    const int amounts[] = {mail_->amount_3, mail_->amount_2, 0};
+    const int amounts[] = {mail_->gold(), mail_->diamonds(), 0};
     for (std::size_t index = 0; index < std::size(kAmounts); ++index) {
         fill::number(bar, kAmounts[index].text, amounts[index]);
         fill::visible(bar, kAmounts[index].text, amounts[index] != 0);

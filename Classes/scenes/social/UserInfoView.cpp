@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kNoSuchPlayer = 1;
 constexpr int kAskerFull = 2;
 constexpr int kAskedFull = 3;
 constexpr int kOtherTeamSlots = 4;
@@ -27,14 +26,11 @@ PetPtr leaderOf(const PlayerPtr& player)
     return player && !player->team.empty() ? player->team.front() : nullptr;
 }
 
-/// Shows the prompt of a friend request's refusal; true when it was accepted. The packaged map characters are no
-/// players that could be asked.
+/// Shows the prompt of a friend request's refusal; true when it was accepted.
 bool befriended(const clientall& reply)
 {
     const int result = reply.ret_addfriend().isok();
-    if (result == kNoSuchPlayer)
-        prompt::fading("tips_3");
-    else if (result == kAskerFull)
+    if (result == kAskerFull)
         prompt::fading("tips_121");
     else if (result == kAskedFull)
         prompt::fading("tips_122");
@@ -97,7 +93,7 @@ void UserInfoView::build()
     if (player_->relation == UserPlayer::kFriend) {
         fill::visible(panel, "Button_add_friend", false);
         fill::usable(panel, "Button_add_friend", false);
-        // The duel stands alone then.
+        // Where the buttons stand is the layout's; a lone one stands in the middle.
         if (Widget* duel = widgetAt(panel, "Button_text_pk"))
             duel->setX(panel->size().width / 2);
     }

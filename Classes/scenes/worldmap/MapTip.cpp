@@ -15,6 +15,16 @@ void completePurchase(GameUser::MapCounter& counter, int times, MapTip* tip)
         tip->close();
 }
 
+/// The shop opens under this tip's place, so the tip must go first or it hides the shop's way back.
+void offerShop(MapTip* tip)
+{
+    prompt::confirm("tips_40", [tip = WeakPtr(tip)] {
+        if (tip)
+            tip->close();
+        screenLinks().jump("_jump_shop");
+    });
+}
+
 } // namespace
 
 MapTip* MapTip::create(int kind)
@@ -79,7 +89,7 @@ void MapTip::confirm()
 {
     MainSceneState::talking_buy_explore_diamond = static_cast<float>(price_);
     if (GameUser::getInstance()->diamond < price_)
-        prompt::shortfall("tips_40");
+        offerShop(this);
     else if (purchasesLeft_ < 1)
         prompt::notice("tips_92");
     else if (kind_ == kExplores)
@@ -108,7 +118,7 @@ void MapTip::buyGathers()
     request.mutable_req_buy_gather_times()->mutable_id()->set_id("");
     send(clientall::MSG_REQ_BUY_GATHER_TIMES, request, [tip = WeakPtr(this)](const clientall& reply) {
         if (!accepted(reply, clientall::MSG_REQ_BUY_GATHER_TIMES)) {
-            prompt::shortfall("tips_40");
+            offerShop(tip);
             return;
         }
         // The server sends the gathers used, not the gathers left.

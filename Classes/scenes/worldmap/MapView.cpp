@@ -13,6 +13,8 @@
 #include "ui/Screen.h"
 #include "ui/dialogs/RewardDlg.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kMapWidth = 506;
@@ -164,7 +166,7 @@ void MapView::update(float dt)
         user.refreshTips(GameUser::kTipGather);
     }
     if (std::exchange(user.roam_players_arrived, false))
-        gameMap().setFillPlayer(gameMap().getFillPlayer());
+        gameMap().setFillPlayer(true);
     fill::visible(rootWidget, "tishi", user.tip_counts[GameUser::kTipGather] > 0);
 
     const std::string centre = GameMapDelegate::convertPlaceToId(gameMap().getLocalPlace(nullptr, false));
@@ -196,23 +198,28 @@ void MapView::showExploreBar()
 {
     const GameUser::MapCounter& explores = GameUser::getInstance()->visit_times;
     const float wait = explores.times < explores.max ? explores.timer : 0;
-    fill::bar(rootWidget, "kaicai_count/kaicaitiao", worldmap::kRefillSeconds - wait, worldmap::kRefillSeconds);
+    fill::bar(rootWidget, "kaicai_count/kaicaitiao", std::trunc(100 - wait * 100 / worldmap::kRefillSeconds));
 }
 
-// There are no cells to switch to in this mode, so the switch goes too, and the two tools below the harvest close up
-// to the top of the rail.
+// Nothing of the player's own grows in this mode, so the harvest goes, and the tools below it close up to the top of
+// the rail. The switch shows the way back to the cells.
 void MapView::showPlayerView()
 {
-    for (const char* name : {"butten_shouhuo", "butten_change"})
-        if (Widget* button = widgetAt(rootWidget, name))
-            button->setEnabled(false);
+    if (Widget* button = widgetAt(rootWidget, "butten_shouhuo"))
+        button->setEnabled(false);
+    showSwitchPair("butten_change", gameMap().getMapMode());
     Widget* harvest = widgetAt(rootWidget, "butten_shouhuo");
     Widget* plots = widgetAt(rootWidget, "map_button_area");
     Widget* gathers = widgetAt(rootWidget, "zhongzhi_count");
-    if (harvest && plots && gathers) {
-        gathers->setY(plots->y());
-        plots->setY(harvest->y());
-    }
+    Widget* toPlayers = widgetAt(rootWidget, "butten_change");
+    Widget* toCells = widgetAt(rootWidget, "butten_change_0");
+    if (!harvest || !plots || !gathers || !toPlayers || !toCells)
+        return;
+    const float places[] = {harvest->y(), plots->y(), gathers->y()};
+    plots->setY(places[0]);
+    gathers->setY(places[1]);
+    toPlayers->setY(places[2]);
+    toCells->setY(places[2]);
 }
 
 // Only the last request, which takes the ids left over, has a handler: by its reply the model holds all the lists.
@@ -254,7 +261,7 @@ void MapView::showSwitchPair(const std::string& button, bool on)
 void MapView::openHunt()
 {
     GameSave& save = *GameSave::getInstance();
-    save.setTodaymaphunt(static_cast<int>(startOfHuntDay()));
+    save.setTodaymaphunt(startOfHuntDay());
     save.needSavedJson(GameSave::kMapButtonFile);
     if (MapHunt* hunt = MapHunt::create(roamingPets(0), roamingPets(engine::kSecondsPerDay)))
         hunt->openOnMainScene();

@@ -18,6 +18,7 @@ constexpr std::size_t kMostFaces = 7;
 constexpr int kLevelChoiceZ = 10;
 constexpr int kExploreLevel = 5;
 constexpr const char* kVisitorRoll = "stagetips_em_bg/player_ava_roll";
+constexpr const char* kPetSlot = "Button_petface_select";
 
 } // namespace
 
@@ -71,22 +72,16 @@ void OwnerDlg::showOffer()
         fill::holder(frame, "pet_face", PetFace::create(cell_->explore_icon));
         fill::text(frame, "pet_name_text", cell_->explore_name);
     }
-    if (cell_->has_raid) {
-        fill::text(rootWidget, "tanxian_frame/dongxue_text", gameText("map_raid_hint"));
-        offerChallenge();
-    }
+    if (cell_->has_raid)
+        showRaid();
 }
 
-void OwnerDlg::offerChallenge()
-{
-    fill::visible(rootWidget, "tanxian_frame/butten_tanxian", false);
-    fill::visible(rootWidget, "tanxian_frame/butten_tiaozhan", true);
-}
-
+// The same whether the raid was there when the dialog opened or came while it was open.
 void OwnerDlg::showRaid()
 {
     raidShown_ = true;
-    offerChallenge();
+    fill::visible(rootWidget, "tanxian_frame/butten_tanxian", false);
+    fill::visible(rootWidget, "tanxian_frame/butten_tiaozhan", true);
     fill::text(rootWidget, "tanxian_frame/dongxue_text", cell_->explore_name);
     fill::holder(rootWidget, "tanxian_frame/pet_face", PetFace::create(cell_->explore_icon));
 }
@@ -109,7 +104,16 @@ void OwnerDlg::showGathering()
 void OwnerDlg::changePlanter(bool gathering)
 {
     cell_->gather_on = gathering;
+    emptyPetSlot();
+    const bool due = cell_->gather_timer <= 0;
+    fill::visible(gatherFrame_, word_ + "_text", due);
+    fill::visible(gatherFrame_, "zhongzhi_text01", due);
     fill::visible(gatherFrame_, "Button_" + word_, !gathering);
+}
+
+void OwnerDlg::emptyPetSlot()
+{
+    fill::visible(fill::holder(gatherFrame_, kPetSlot, nullptr), "", false);
 }
 
 void OwnerDlg::showVisitors()

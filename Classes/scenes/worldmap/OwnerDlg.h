@@ -23,7 +23,8 @@ private:
     void showGathering();
     void showVisitors();
     void showRaid();
-    void offerChallenge();
+    /// The slot of a pet that tends the cell; no gather of this game puts one there.
+    void emptyPetSlot();
     void startGather(const std::string& type);
     void challenge();
     void scrollVisitors(bool toRight);
