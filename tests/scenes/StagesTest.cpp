@@ -4,6 +4,7 @@
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/stages/FuBenTimesTip.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/JumpToFuben.h"
 #include "scenes/stages/JumpToRift.h"
@@ -14,6 +15,7 @@
 #include "scenes/stages/SaoDang.h"
 #include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
+#include "ui/dialogs/NoButtonPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +101,34 @@ TEST_F(StagesTest, ARefusedFightClosesOnlyAChoiceThatShowsNothing)
         server.answer(clientpackage::clientall::MSG_REQ_RAID_FIGHT, "ret_raid_fight { IsOK: 6 }");
         LoopbackPeer::runFrames(5);
         EXPECT_EQ(shown<LevelAssistTip>() != nullptr, playerLevel > 4) << playerLevel;
+        if (shown<LevelAssistTip>())
+            shown<LevelAssistTip>()->close();
     }
+
+    // An accepted fight without steps cannot be played back: the choice stays and the player is told.
+    FubenView::showLevelAssistDlg(level, nullptr, nullptr, nullptr, false);
+    shown<LevelAssistTip>()->startFight();
+    server.answer(clientpackage::clientall::MSG_REQ_RAID_FIGHT, "ret_raid_fight { IsOK: 0 fightinfos {} }");
+    LoopbackPeer::runFrames(5);
+    EXPECT_TRUE(shown<LevelAssistTip>());
+    const auto& prompts = engine::scenes().running()->children();
+    EXPECT_TRUE(
+        std::ranges::any_of(prompts, [](const auto& child) { return dynamic_cast<NoButtonPrompt*>(child.get()); }));
+}
+
+TEST_F(StagesTest, ALevelWithAFightRecordIsLimitedEvenWithoutItsRow)
+{
+    // Level 1001 has no row of daily limits: its record alone makes it limited, with no fight left to sweep.
+    const auto& level = *GameData::getInstance()->getLevelData(1001, false, false);
+    ASSERT_EQ(GameData::getInstance()->getNormallvData(level.ID), nullptr);
+    user().last_raid_level.ID = 1003;
+    user().special_raids[level.ID] = {};
+    FubenView::isEliteFuben = false;
+    FubenView::showLeveLDlg(level);
+    ASSERT_TRUE(shown<LevelTip>());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "9saodang_butten_text")->isVisible());
+    shown<LevelTip>()->menuAfterTouch(widgetAt<Button>(shown<LevelTip>(), "1saodang_butten"));
+    EXPECT_TRUE(shown<FuBenTimesTip>());
 }
 
 TEST_F(StagesTest, ADailyRaidStartedAboveTheStoryLeavesItsScreensInStoryMode)

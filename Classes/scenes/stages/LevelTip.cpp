@@ -86,7 +86,7 @@ void LevelTip::showTickets()
 void LevelTip::update(float /*dt*/)
 {
     const campaign::Tries tries = campaign::triesAt(level_.ID);
-    if (!tries.limited)
+    if (!tries.limited || !tries.listed)
         return;
     fill::number(rootWidget, "tili_text_0/times_01", tries.left);
     fill::color(rootWidget, "tili_text_0/times_01", tries.usedUp() ? kUsedUp : engine::kBlack);
