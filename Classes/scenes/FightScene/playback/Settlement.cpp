@@ -114,14 +114,16 @@ void fightView::requestSettlement()
          [fight = SettledFight{}](const clientall& reply) { onSettled(fight, reply); });
 }
 
-// The model applies both replies.
+// The model applies both replies. Each is awaited under the loading overlay, so that the arena screens are not
+// used before their data is back.
 void fightView::pvprefresh()
 {
+    const auto awaited = [](const clientall&) {};
     clientall info;
     info.mutable_req_jjc_info();
-    send(clientall::MSG_REQ_JJC_INFO, info);
+    send(clientall::MSG_REQ_JJC_INFO, info, awaited);
 
     clientall opponents;
     opponents.mutable_req_jjc_challist()->set_list_length(kArenaOpponents);
-    send(clientall::MSG_REQ_JJC_CHALLIST, opponents);
+    send(clientall::MSG_REQ_JJC_CHALLIST, opponents, awaited);
 }
