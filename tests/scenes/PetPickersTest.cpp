@@ -4,11 +4,14 @@
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/pets/EggView.h"
+#include "scenes/pets/PetView.h"
 #include "scenes/pets/SelectList.h"
 #include "scenes/pets/SelectPageList.h"
-#include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 #include "ui/dialogs/ListSortDlg.h"
+#include "ui/dialogs/NoButtonPrompt.h"
 #include "ui/faces/PetFace.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +19,13 @@
 namespace {
 
 /// Long enough for the handbook's cards to slide in.
-constexpr double kSlideIn = 0.5;
+constexpr double kSlideIn = 1;
 
 struct PetPickers : testing::Test {
     PetPickers()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        GameMsg::serverPort = server.peer.port();
         user().self_player = std::make_shared<UserPlayer>();
         user().self_player->level = 5;
         user().guide_enabled = false;
@@ -45,7 +48,21 @@ struct PetPickers : testing::Test {
         return face ? face->pet : nullptr;
     }
 
-    LoopbackPeer peer;
+    /// A tap on a button of that name, which the layout need not have.
+    static void tap(GameView& view, const std::string& name)
+    {
+        const Ptr<Button> button = Button::create();
+        button->setName(name);
+        view.menuAfterTouch(button.get());
+    }
+
+    static bool prompted()
+    {
+        const auto& shown = engine::scenes().running()->children();
+        return std::ranges::any_of(shown, [](const auto& child) { return dynamic_cast<NoButtonPrompt*>(child.get()); });
+    }
+
+    HandServer server;
 };
 
 TEST_F(PetPickers, TheGuideKeepsToThePetItChoseWhereverTheOrderPutsIt)
@@ -99,6 +116,42 @@ TEST_F(PetPickers, TheHandbookNeverTurnsPastItsLastPage)
         book->menuAfterTouch(back);
     }
     EXPECT_EQ(pageShown(), "1");
+}
+
+TEST_F(PetPickers, HatchingButtonsGoByWhatTheirNamesHold)
+{
+    PetView* hatching = shown(PetView::create());
+    const auto count = [hatching](const char* word) {
+        return widgetAt(hatching, std::string(word) + "_elementno")->shownText();
+    };
+    tap(*hatching, "fire_plus");
+    tap(*hatching, "more_light_plus");
+    tap(*hatching, "more_light_plus");
+    tap(*hatching, "light_less");
+    EXPECT_EQ(count("fire"), "40");
+    EXPECT_EQ(count("light"), "40");
+
+    // Any egg button resets the counts and is the one that takes no taps; the others do.
+    tap(*hatching, "butten_eggchose3");
+    EXPECT_EQ(count("fire"), "30");
+    EXPECT_FALSE(widgetAt(hatching, "butten_eggchose3")->isTouchable());
+    EXPECT_TRUE(widgetAt(hatching, "butten_eggchose1")->isTouchable());
+
+    // Every other name hatches.
+    tap(*hatching, "start");
+    server.answer(clientpackage::clientall::MSG_REQ_BREED_PET, "ret_breed_pet { IsOK: 1 }");
+    LoopbackPeer::runFrames(5);
+    EXPECT_TRUE(prompted());
+}
+
+TEST_F(PetPickers, ADrawButtonOfNoKnownNameIsTheTenPetDraw)
+{
+    EggView* draws = shown(EggView::create());
+    user().diamond = 2339;
+    tap(*draws, "1time_butten");
+    EXPECT_FALSE(prompted()) << "a single pet draw is affordable";
+    tap(*draws, "any_other_name");
+    EXPECT_TRUE(prompted()) << "ten pet draws cost 2,340 diamonds";
 }
 
 } // namespace
