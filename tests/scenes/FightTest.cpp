@@ -304,6 +304,9 @@ TEST_F(FightTest, TheSettlementListsEachAwardOnce)
     EXPECT_THAT(FightScene::FightAward[9], FieldsAre(Given::kPiece, 1, 7));
     EXPECT_EQ(FightScene::fightEgg, 3);
     EXPECT_EQ(FightScene::fightGold, 35);
+    // The top bar's counters end on the settled figures, whatever the drops showed.
+    EXPECT_EQ(widgetAt(FightScene::getInstance(), "gold_bg/gold_number")->shownText(), "00035");
+    EXPECT_EQ(widgetAt(FightScene::getInstance(), "egg_bg/egg_number")->shownText(), "03");
 }
 
 TEST_F(FightTest, OnlyAnAcceptedSettlementMovesTheProgressForward)

@@ -1,5 +1,6 @@
 #include "model/Helpers.h"
 #include "scenes/FightScene/FightScene.h"
+#include "scenes/FightScene/hud/FightTop.h"
 #include "scenes/FightScene/playback/fightView.h"
 #include "ui/Screen.h"
 
@@ -101,6 +102,11 @@ void onSettled(const SettledFight& fight, const clientall& reply)
     if (!fight.scene || fight.scene != FightScene::getInstance())
         return;
     listAwards(result);
+    // The drops counted only what fell; the top bar now shows all that the fight gave, as the results do.
+    if (fightView* view = FightScene::currentView(); view && view->topBar) {
+        view->topBar->setGold(FightScene::fightGold);
+        view->topBar->setEgg(FightScene::fightEgg);
+    }
     FightScene::conclude(settled && fight.won && FightScene::show_cutscene);
 }
 
