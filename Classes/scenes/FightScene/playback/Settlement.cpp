@@ -42,6 +42,7 @@ void listAwards(const clientpackage::fight_settle& result)
     FightScene::fightPlayerExp = result.player_exp();
     FightScene::fightExp = result.pet_exp();
     FightScene::fightGold = award.money();
+    FightScene::fightHonour = award.honour();
     FightScene::fightEgg = 0;
     if (!result.has_award())
         return;
