@@ -127,8 +127,17 @@ TEST_F(StagesTest, ALevelWithAFightRecordIsLimitedEvenWithoutItsRow)
     FubenView::showLeveLDlg(level);
     ASSERT_TRUE(shown<LevelTip>());
     EXPECT_TRUE(widgetAt(shown<LevelTip>(), "9saodang_butten_text")->isVisible());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "1saodang_butten")->isBright());
     shown<LevelTip>()->menuAfterTouch(widgetAt<Button>(shown<LevelTip>(), "1saodang_butten"));
     EXPECT_TRUE(shown<FuBenTimesTip>());
+    shown<FuBenTimesTip>()->close();
+    shown<LevelTip>()->close();
+
+    // A level not yet cleared greys its sweeps out, and a tap still says why.
+    FubenView::showLeveLDlg(*GameData::getInstance()->getLevelData(1005, false, false));
+    ASSERT_TRUE(shown<LevelTip>());
+    EXPECT_FALSE(widgetAt(shown<LevelTip>(), "1saodang_butten")->isBright());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "1saodang_butten")->isTouchable());
 }
 
 TEST_F(StagesTest, ADailyRaidStartedAboveTheStoryLeavesItsScreensInStoryMode)
@@ -185,6 +194,16 @@ TEST_F(StagesTest, SweepRowsCatchUpAfterAStallAndDropWhatDoesNotFit)
     stepFrames(10);
     EXPECT_EQ(widgetAt(results, "getitem_lay")->children().size(), 10U);
     EXPECT_EQ(widgetAt(results, "item_04")->children().size(), 1U);
+
+    // A pet and a good of one run stand side by side on one line.
+    const Ptr<SaoDangItem> few = SaoDangItem::create({.pets = {7}, .items = {1}}, 1);
+    ASSERT_TRUE(few);
+    const Widget* pet = widgetAt(few.get(), "pet_face01");
+    const Widget* good = widgetAt(few.get(), "item_01");
+    EXPECT_EQ(pet->y(), good->y());
+    EXPECT_GT(pet->x(), good->x());
+    const Ptr<SaoDangItem> many = SaoDangItem::create({.pets = std::vector(6, 7), .items = {1}}, 2);
+    EXPECT_LT(few->size().height, many->size().height) << "one line saved";
 }
 
 } // namespace

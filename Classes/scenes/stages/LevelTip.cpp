@@ -74,6 +74,7 @@ void LevelTip::showStoryCosts()
     for (const char* part : {"tili_text_0", "saodangci_num", "9saodang_butten_text"})
         fill::visible(rootWidget, part, tries.limited);
     fill::visible(rootWidget, "10saodang_butten_text", !tries.limited);
+    showSweepButtons();
     update(0);
     scheduleUpdate();
 }
