@@ -49,7 +49,7 @@ void PetView::menuAfterTouch(Button* button)
 void PetView::setDetail(float freeHeight, Vec2 origin)
 {
     GameView::setDetail(freeHeight, origin);
-    chooseEgg(std::string(kEggButton) + "1");
+    chooseEgg("butten_eggchose1");
 }
 
 void PetView::chooseEgg(const std::string& tapped)
