@@ -5,6 +5,7 @@
 #include "model/GameUser.h"
 #include "model/records/Listings.h"
 #include "net/GameMsg.h"
+#include "scenes/FightScene/FightScene.h"
 #include "scenes/arena/ArenaLogDlg.h"
 #include "scenes/arena/FightPVP.h"
 #include "scenes/arena/ShowRank.h"
@@ -119,6 +120,19 @@ TEST_F(ArenaTest, APurchaseAnsweredWithoutItsFieldIsARefusalThatThePlayerHears)
         stepFrames(1);
     }
     EXPECT_GT(user().jjc_challenge_cd, 100) << "nothing bought";
+
+    // An accepted challenge whose fight has no steps opens no battle, and says so.
+    user().jjc_challenge_cd = 0;
+    user().jjc_challenge_times = 1;
+    Ptr<challengeBar::List> list = challengeBar::List::create();
+    const Ptr<challengeBar> row =
+        challengeBar::create(std::make_shared<UserJJC>(UserJJC{12, 5, "Ann", 1, 9}), list.get());
+    ASSERT_TRUE(row);
+    row->btnCallback();
+    server.answer(clientall::MSG_REQ_JJC_CHALLENGE, "ret_jjc_challenge { IsOK: 0 fightinfos {} }");
+    LoopbackPeer::runFrames(5);
+    EXPECT_TRUE(shown<NoButtonPrompt>());
+    EXPECT_EQ(FightScene::getInstance(), nullptr);
     EXPECT_EQ(user().jjc_challenge_times, 0);
 }
 

@@ -192,6 +192,8 @@ void challengeBar::btnCallback()
         GameUser::getInstance()->jjc_challenge_times -= 1;
         if (row && row->list)
             row->list->hide_element(row.get());
-        FightScene::start(reply, occasion);
+        // A fight that cannot be played back is still told, as the stage screens tell it.
+        if (!FightScene::start(reply, occasion))
+            prompt::fading("tips_119");
     });
 }
