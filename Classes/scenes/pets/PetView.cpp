@@ -63,9 +63,13 @@ void PetView::chooseEgg(const std::string& tapped)
     }
     eggGrade_ = grade;
     counts_.fill(raising::kFewestFruits);
+    // An element whose fruit the catalogue lacks keeps the pictures it had.
     for (int element = 0; element < kElements; ++element) {
         const std::string word = kElementWords[element];
-        fill::picture(rootWidget, word + "_icon", itemPicture(fruitOf(element)));
+        const std::string icon = itemPicture(fruitOf(element));
+        if (icon.empty())
+            continue;
+        fill::picture(rootWidget, word + "_icon", icon);
         fill::picture(rootWidget, "element_" + word,
                       fmt::format("pet_hatch_view/element_{}{}.png", word, grade == kSilverEgg ? "2" : ""));
     }
