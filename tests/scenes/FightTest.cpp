@@ -249,7 +249,7 @@ TEST_F(FightTest, ARollShowsTheChargeOfFallenPetsAndOnlyAShownSignOpensTheNextWa
     const std::string firstWave = round(1) + action(kEnemy, 0, kNormal, hit(kOwn, 1, kHp)) + death(kOwn, 1) + round(2) +
                                   action(kOwn, 0, kNormal, hit(kEnemy, 0, kHp)) + death(kEnemy, 0);
     ASSERT_TRUE(FightScene::start(fightOf(firstWave + endOfWave(1) + round(3), 2)));
-    const PetPtr fallen = FightScene::teamList[1];
+    const PetPtr& fallen = FightScene::teamList[1];
     playUntil([] { return FightScene::fightTurns == 2; });
     ASSERT_EQ(fallen->fight_state, UserPet::kDead);
     fallen->skill_counter = 2;
