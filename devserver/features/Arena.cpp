@@ -1,6 +1,6 @@
 // The arena: ranks, opponents, challenges with their tries and cool-down, and the duel log. A win over a better rank
-// takes that rank, and the loser moves down to the winner's. A win also pays gold, experience and honour, more
-// against a stronger opponent; a loss pays nothing.
+// takes that rank, and the loser moves down to the winner's. A win also pays gold, experience, honour and a sweep
+// ticket, more gold and pet experience against a stronger opponent; a loss pays nothing.
 
 #include "devserver/features/Feature.h"
 #include "devserver/fight/PendingFight.h"
@@ -23,7 +23,7 @@ constexpr int kPrice = 50;
 constexpr int kOpponents = 5;
 constexpr int kLongestRanking = 20;
 constexpr std::size_t kDuelsKept = 20;
-// A won duel pays like a rift floor of the opponent's level, and some honour.
+// A won duel pays like a rift floor of the opponent's level, some honour, and finds a sweep ticket.
 constexpr int kDuelExp = 50;
 constexpr int kDuelGold = 300;
 constexpr int kDuelGoldPerLevel = 40;
@@ -147,7 +147,9 @@ void challenge(Request& request)
     startFight(player, setup,
                {.exp = kDuelExp,
                 .petExp = kDuelPetExp + kDuelPetExpPerLevel * opponentLevel,
-                .bonus = {.gold = kDuelGold + kDuelGoldPerLevel * opponentLevel, .honour = kDuelHonour},
+                .bonus = {.gold = kDuelGold + kDuelGoldPerLevel * opponentLevel,
+                          .honour = kDuelHonour,
+                          .items = {{kSweepTicket, 1}}},
                 .onSettled = [opponentId](Player fighter,
                                           const FightOutcome& outcome) { settleDuel(fighter, opponentId, outcome); }},
                *request.reply.mutable_ret_jjc_challenge()->mutable_fightinfos());

@@ -46,7 +46,7 @@ FightScene* FightScene::getInstance()
 bool FightScene::init()
 {
     fightResult = kUndecided;
-    fightEgg = fightGold = fightHonour = 0;
+    fightEgg = fightGold = 0;
     FightAward.clear();
 
     background = background < 1 ? kDefaultBackground : std::min(background, kLastBackground);

@@ -123,8 +123,6 @@ public:
     static inline int fightPlayerExp = 0;
     static inline int fightGold = 0;
     static inline int fightEgg = 0;
-    /// What an arena win pays in honour, which the results show in place of finds: duels drop nothing.
-    static inline int fightHonour = 0;
     /// Eight pet slots, of which the unused have id 0, and then the goods.
     static inline std::vector<S_Fight_Given> FightAward;
 

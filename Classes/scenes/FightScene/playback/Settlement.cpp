@@ -42,7 +42,6 @@ void listAwards(const clientpackage::fight_settle& result)
     FightScene::fightPlayerExp = result.player_exp();
     FightScene::fightExp = result.pet_exp();
     FightScene::fightGold = award.money();
-    FightScene::fightHonour = award.honour();
     FightScene::fightEgg = 0;
     if (!result.has_award())
         return;

@@ -72,9 +72,6 @@ void FightReward::showWin()
     fill::number(figures, "gold_number", FightScene::fightGold);
     fill::number(figures, "egg_number", FightScene::fightEgg);
     fill::number(figures, "teamexp_number", FightScene::fightPlayerExp);
-    const bool arena = GameData::fightType == GameData::FightArena;
-    fill::visible(figures, "finds", !arena);
-    fill::number(fill::visible(figures, "honour", arena), "honour_number", FightScene::fightHonour);
     if (!isTower())
         addExpBars();
 }
