@@ -29,6 +29,8 @@ constexpr int kBadgeSlotLevels[] = {11, 30, 40, 50};
 /// The items that gathering and map raids use up.
 constexpr int kWateringCan = 81;
 constexpr int kHorn = 82;
+/// What a sweep uses up, and what a won arena duel finds.
+constexpr int kSweepTicket = 21;
 
 /// No balance or stack grows beyond this.
 constexpr int kLargestAmount = 999'999'999;

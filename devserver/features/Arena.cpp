@@ -1,5 +1,6 @@
 // The arena: ranks, opponents, challenges with their tries and cool-down, and the duel log. A win over a better rank
-// takes that rank, and the loser moves down to the winner's.
+// takes that rank, and the loser moves down to the winner's. A win also pays gold, experience, honour and a sweep
+// ticket, more gold and pet experience against a stronger opponent; a loss pays nothing.
 
 #include "devserver/features/Feature.h"
 #include "devserver/fight/PendingFight.h"
@@ -22,6 +23,14 @@ constexpr int kPrice = 50;
 constexpr int kOpponents = 5;
 constexpr int kLongestRanking = 20;
 constexpr std::size_t kDuelsKept = 20;
+// A won duel pays like a rift floor of the opponent's level, some honour, and finds a sweep ticket.
+constexpr int kDuelExp = 50;
+constexpr int kDuelGold = 300;
+constexpr int kDuelGoldPerLevel = 40;
+constexpr int kDuelPetExp = 50;
+constexpr int kDuelPetExpPerLevel = 25;
+constexpr int kDuelHonour = 20;
+
 /// Opponents are drawn from this many ranks above the player's, times a step that grows with the rank.
 constexpr int kOpponentWindow = 10;
 constexpr int kRanksPerStep = 20;
@@ -134,8 +143,14 @@ void challenge(Request& request)
     const FightSetup setup =
         playerFight(GameTables::FightArena, player.account(), opponent->account(), request.world.random()());
     const int opponentId = (*opponent)->id;
+    const int opponentLevel = (*opponent)->level;
     startFight(player, setup,
-               {.onSettled = [opponentId](Player fighter,
+               {.exp = kDuelExp,
+                .petExp = kDuelPetExp + kDuelPetExpPerLevel * opponentLevel,
+                .bonus = {.gold = kDuelGold + kDuelGoldPerLevel * opponentLevel,
+                          .honour = kDuelHonour,
+                          .items = {{kSweepTicket, 1}}},
+                .onSettled = [opponentId](Player fighter,
                                           const FightOutcome& outcome) { settleDuel(fighter, opponentId, outcome); }},
                *request.reply.mutable_ret_jjc_challenge()->mutable_fightinfos());
 }

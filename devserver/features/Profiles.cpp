@@ -1,4 +1,5 @@
-// What a player changes on the own profile, and the duel offered on another's.
+// What a player changes on the own profile, and the duel offered on another's. A won duel pays a small purse and some
+// experience, more against a stronger player; a lost one pays nothing.
 
 #include "devserver/features/Feature.h"
 #include "devserver/fight/PendingFight.h"
@@ -10,6 +11,12 @@ namespace {
 constexpr int kNotInHandbook = 1;
 constexpr int kNoOpponent = 1;
 constexpr std::size_t kLongestIntroduction = 50;
+// A friendly duel pays a tenth of what an arena win does: it costs no try and may be fought again at once.
+constexpr int kDuelExp = 5;
+constexpr int kDuelGold = 30;
+constexpr int kDuelGoldPerLevel = 4;
+constexpr int kDuelPetExp = 5;
+constexpr int kDuelPetExpPerLevel = 3;
 
 void changeFace(Request& request)
 {
@@ -39,7 +46,12 @@ void duel(Request& request)
         return request.refuse(kNoOpponent);
     const auto seed = static_cast<std::uint32_t>(request.world.random()());
     const FightSetup setup = playerFight(GameTables::FightFriendDuel, player.account(), opponent->account(), seed);
-    startFight(player, setup, {}, *request.reply.mutable_ret_friend_pk()->mutable_fightinfos());
+    const int level = (*opponent)->level;
+    startFight(player, setup,
+               {.exp = kDuelExp,
+                .petExp = kDuelPetExp + kDuelPetExpPerLevel * level,
+                .bonus = {.gold = kDuelGold + kDuelGoldPerLevel * level}},
+               *request.reply.mutable_ret_friend_pk()->mutable_fightinfos());
 }
 
 } // namespace

@@ -12,7 +12,6 @@ namespace {
 using Level = GameTables::S_Data_Level;
 
 constexpr int kTooFewTickets = 2;
-constexpr int kSweepTicket = 21;
 constexpr int kMostSweeps = 10;
 constexpr int kSweepLevel = 15;
 constexpr int kSweepVip = 1;

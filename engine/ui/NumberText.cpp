@@ -36,6 +36,12 @@ void NumberText::setFontSize(float size)
     arrange();
 }
 
+void NumberText::setLeastDigits(int digits)
+{
+    look_.leastDigits = digits;
+    arrange();
+}
+
 void NumberText::setText(std::string text)
 {
     if (text == look_.text)
@@ -61,7 +67,13 @@ void NumberText::arrange()
     look_.width = 0;
     const Rect strip = look_.atlas.picture().rect;
     const Size cell{strip.size.width / std::max<std::size_t>(look_.characters.size(), 1), strip.size.height};
-    for (const char character : look_.text) {
+    std::string drawn = look_.text;
+    const bool isNumber = !drawn.empty() && std::ranges::all_of(drawn, [](char character) {
+        return character >= '0' && character <= '9';
+    });
+    if (isNumber && std::ssize(drawn) < look_.leastDigits)
+        drawn.insert(0, static_cast<std::size_t>(look_.leastDigits) - drawn.size(), '0');
+    for (const char character : drawn) {
         const std::size_t index = look_.characters.find(character);
         if (index == std::string::npos) {
             reportMissing(fmt::format("\"{}\" in the number atlas {}", character, look_.atlas.name()));

@@ -18,6 +18,9 @@ public:
     /// Where the text stands in a given width, from 0 at the left to 1 at the right.
     void setAlignment(float alignment) { look_.alignment = alignment; }
 
+    /// A number shorter than this is drawn with leading zeros, as on a clock; its text stays as it was set.
+    void setLeastDigits(int digits);
+
     /// A character that the atlas lacks is reported as missing and left out.
     void setText(std::string text);
     const std::string& text() const { return look_.text; }
@@ -37,6 +40,7 @@ private:
         float advance = 1;
         float fontSize = 30;
         float alignment = 0.5f;
+        int leastDigits = 0;
         Size box;
         std::string text;
         std::vector<Patch> cells; // in the atlas's own scale

@@ -75,6 +75,7 @@ Widget* makeNumber(const WidgetSpec& spec)
     number->setAtlas(spec.picture, spec.chars, spec.advance);
     number->setFontSize(spec.font);
     number->setAlignment(spec.align.value_or(0.5f));
+    number->setLeastDigits(spec.digits);
     number->setText(spec.value);
     return number;
 }

@@ -43,7 +43,16 @@ TEST_F(Arena, AWinTakesTheBetterRankAndBothLogsKeepTheFight)
     ASSERT_EQ(fight.ret_jjc_challenge().isok(), 0);
     EXPECT_FALSE(fight.ret_jjc_challenge().fightinfos().step().empty());
     EXPECT_EQ(result("req_jjc_challenge { target_ranke: 1 }"), 6) << "cooling down";
-    client.ask("req_fight_settle {}");
+    const int honour = player->honour;
+    const auto settled = client.ask("req_fight_settle {}").ret_fight_settle().result();
+    // The win pays by the opponent's level, finds a sweep ticket, and pays honour, which the account holds at once.
+    EXPECT_EQ(settled.award().money(), 300 + 40 * below->level);
+    ASSERT_EQ(settled.award().items_size(), 1);
+    EXPECT_EQ(std::pair(settled.award().items(0).id(), settled.award().items(0).num()), std::pair(kSweepTicket, 1));
+    EXPECT_EQ(settled.award().honour(), 20);
+    EXPECT_EQ(player->honour, honour + 20);
+    EXPECT_GT(settled.player_exp(), 0);
+    EXPECT_GT(settled.pet_exp(), 0);
 
     EXPECT_EQ(player->arena.rank, own - 1);
     EXPECT_EQ(below->arena.rank, own);

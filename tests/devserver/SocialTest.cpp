@@ -1,4 +1,5 @@
 #include "devserver/Rules.h"
+#include "devserver/fight/PendingFight.h"
 #include "pb/Envelope.h"
 #include "tests/support/ServerClient.h"
 
@@ -154,6 +155,31 @@ TEST(Social, ThePackagedMapCharactersHaveProfilesButTakeNoRequests)
     EXPECT_EQ(resultOf(client.ask("req_addfriend { friend_playerid: -3 }"), clientall::MSG_REQ_ADDFRIEND), 1);
     EXPECT_EQ(resultOf(client.ask("req_friend_pk { friend_playerid: -3 }"), clientall::MSG_REQ_FRIENDPK), 1);
     EXPECT_TRUE(client.player()->social.friends.empty());
+}
+
+TEST(Social, AWonFriendDuelPaysASmallPurseAndALostOneNothing)
+{
+    devserver::Server server;
+    ServerClient client(server);
+    client.enter("veteran");
+    const devserver::Player player = client.player();
+    int wins = 0;
+    for (const devserver::Player other : server.world().players()) {
+        if (!other->isComputer() || other->team.empty())
+            continue;
+        const auto duel = client.ask(fmt::format("req_friend_pk {{ friend_playerid: {} }}", other->id));
+        ASSERT_EQ(resultOf(duel, clientall::MSG_REQ_FRIENDPK), 0);
+        const bool won = server.world().pendingFightOf(player->id)->outcome.won;
+        const int gold = player->gold;
+        const auto settled = client.ask("req_fight_settle {}").ret_fight_settle().result();
+        const int purse = won ? 30 + 4 * other->level : 0;
+        EXPECT_EQ(settled.award().money(), purse) << other->name;
+        EXPECT_EQ(player->gold, gold + purse);
+        EXPECT_EQ(settled.player_exp() > 0, won);
+        EXPECT_EQ(settled.pet_exp() > 0, won);
+        wins += won ? 1 : 0;
+    }
+    EXPECT_GT(wins, 0) << "the veteran beats some of the computer players";
 }
 
 } // namespace

@@ -5,15 +5,20 @@
 #include "model/GameUser.h"
 #include "model/records/Listings.h"
 #include "net/GameMsg.h"
+#include "scenes/FightScene/FightScene.h"
 #include "scenes/arena/ArenaLogDlg.h"
 #include "scenes/arena/FightPVP.h"
 #include "scenes/arena/ShowRank.h"
 #include "scenes/main/MainScene.h"
-#include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
+#include "ui/dialogs/DiamondTip.h"
+#include "ui/dialogs/NoButtonPrompt.h"
 
 #include <gtest/gtest.h>
+
+using clientpackage::clientall;
 
 namespace {
 
@@ -21,7 +26,7 @@ struct ArenaTest : testing::Test {
     ArenaTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        GameMsg::serverPort = server.peer.port();
         user().self_player = std::make_shared<UserPlayer>();
         user().self_player->level = 30;
         user().guide_enabled = false;
@@ -37,7 +42,17 @@ struct ArenaTest : testing::Test {
         return number ? number->text() : "";
     }
 
-    LoopbackPeer peer;
+    /// The first dialog of the type on the running scene.
+    template <class Dialog>
+    static Dialog* shown()
+    {
+        for (Node* child : engine::scenes().running()->children())
+            if (auto* dialog = dynamic_cast<Dialog*>(child); dialog && dialog->parent())
+                return dialog;
+        return nullptr;
+    }
+
+    HandServer server;
 };
 
 TEST_F(ArenaTest, EachRankHasItsStyleAndItsNumber)
@@ -85,6 +100,40 @@ TEST_F(ArenaTest, ALogLineShowsItsOwnLocalDateAndItsOutcome)
         EXPECT_EQ(widgetAt<engine::ImageBox>(row.get(), "jilu_card")->pictureName(),
                   outcome == 0 ? "ui/card_gold.png" : "ui/card.png");
     }
+    // The minute is a number; the layout draws it with two digits.
+    const Ptr<ArenaLogBar> early = ArenaLogBar::create({time - 54 * 60, 77, 12, 0, false}, list.get());
+    EXPECT_EQ(textOf(early.get(), "fenzhong_shuzi"), "5");
+}
+
+TEST_F(ArenaTest, APurchaseAnsweredWithoutItsFieldIsARefusalThatThePlayerHears)
+{
+    user().jjc_challenge_cd = 120;
+    user().jjc_challenge_times = 0;
+    for (const bool coolDown : {true, false}) {
+        (coolDown ? FightPVP::buyCoolDown : FightPVP::buyTries)(FightPVP::Offer::ByView);
+        ASSERT_TRUE(shown<DiamondTip>());
+        shown<DiamondTip>()->menuAfterTouch(widgetAt<Button>(shown<DiamondTip>(), "queding_butten"));
+        server.answer(coolDown ? clientall::MSG_REQ_BUY_JJC_CD : clientall::MSG_REQ_BUY_JJC_CHALLENGED_TIMES, "");
+        LoopbackPeer::runFrames(5);
+        ASSERT_TRUE(shown<NoButtonPrompt>()) << coolDown;
+        shown<NoButtonPrompt>()->close();
+        stepFrames(1);
+    }
+    EXPECT_GT(user().jjc_challenge_cd, 100) << "nothing bought";
+
+    // An accepted challenge whose fight has no steps opens no battle, and says so.
+    user().jjc_challenge_cd = 0;
+    user().jjc_challenge_times = 1;
+    Ptr<challengeBar::List> list = challengeBar::List::create();
+    const Ptr<challengeBar> row =
+        challengeBar::create(std::make_shared<UserJJC>(UserJJC{12, 5, "Ann", 1, 9}), list.get());
+    ASSERT_TRUE(row);
+    row->btnCallback();
+    server.answer(clientall::MSG_REQ_JJC_CHALLENGE, "ret_jjc_challenge { IsOK: 0 fightinfos {} }");
+    LoopbackPeer::runFrames(5);
+    EXPECT_TRUE(shown<NoButtonPrompt>());
+    EXPECT_EQ(FightScene::getInstance(), nullptr);
+    EXPECT_EQ(user().jjc_challenge_times, 0);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "pb/client.pb.h"
 #include "scenes/FightScene/CustScene.h"
 #include "scenes/FightScene/FightScene.h"
+#include "scenes/FightScene/FightSlot.h"
+#include "scenes/FightScene/hud/fightRoom.h"
 #include "scenes/FightScene/playback/fightView.h"
 #include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
@@ -242,6 +244,37 @@ TEST_F(FightTest, TheMenuHoldsTheNextWaveAndGivingUpReleasesTheSceneBeneath)
     EXPECT_NEAR(lobby->x(), 10, 0.01);
 }
 
+TEST_F(FightTest, ARollShowsTheChargeOfFallenPetsAndOnlyAShownSignOpensTheNextWave)
+{
+    const std::string firstWave = round(1) + action(kEnemy, 0, kNormal, hit(kOwn, 1, kHp)) + death(kOwn, 1) + round(2) +
+                                  action(kOwn, 0, kNormal, hit(kEnemy, 0, kHp)) + death(kEnemy, 0);
+    ASSERT_TRUE(FightScene::start(fightOf(firstWave + endOfWave(1) + round(3), 2)));
+    const PetPtr& fallen = FightScene::teamList[1];
+    playUntil([] { return FightScene::fightTurns == 2; });
+    ASSERT_EQ(fallen->fight_state, UserPet::kDead);
+    fallen->skill_counter = 2;
+    const auto rolling = [] {
+        return std::ranges::any_of(FightScene::currentView()->children(),
+                                   [](const auto& child) { return dynamic_cast<FightSlot*>(child.get()); });
+    };
+    playUntil([&] { return !rolling(); });
+    Node* panel = FightScene::currentView()->ownPanels[1];
+    EXPECT_TRUE(widgetAt(panel, "power_02")->isVisible());
+    EXPECT_FALSE(widgetAt(panel, "power_03")->isVisible());
+
+    // The player opens the second wave by tapping its sign, but not while the sign is hidden.
+    playUntil([] { return FightScene::enemyList[0]->fight_state == UserPet::kDead; });
+    user().fight_auto = false;
+    playUntil([] { return shown("nextWave") != nullptr; });
+    fightView& view = *FightScene::currentView();
+    shown("nextWave")->setVisible(false);
+    view.skipCallback(nullptr, TouchPhase::Ended);
+    EXPECT_EQ(shown("area_number"), nullptr);
+    shown("nextWave")->setVisible(true);
+    view.skipCallback(nullptr, TouchPhase::Ended);
+    EXPECT_NE(shown("area_number"), nullptr);
+}
+
 TEST_F(FightTest, TheFastSpeedIsSavedButNeverHurriesTheTutorial)
 {
     user().self_player->level = 10;
@@ -271,6 +304,9 @@ TEST_F(FightTest, TheSettlementListsEachAwardOnce)
     EXPECT_THAT(FightScene::FightAward[9], FieldsAre(Given::kPiece, 1, 7));
     EXPECT_EQ(FightScene::fightEgg, 3);
     EXPECT_EQ(FightScene::fightGold, 35);
+    // The top bar's counters end on the settled figures, whatever the drops showed.
+    EXPECT_EQ(widgetAt(FightScene::getInstance(), "gold_bg/gold_number")->shownText(), "00035");
+    EXPECT_EQ(widgetAt(FightScene::getInstance(), "egg_bg/egg_number")->shownText(), "03");
 }
 
 TEST_F(FightTest, OnlyAnAcceptedSettlementMovesTheProgressForward)

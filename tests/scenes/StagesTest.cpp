@@ -4,6 +4,7 @@
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/stages/FuBenTimesTip.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/JumpToFuben.h"
 #include "scenes/stages/JumpToRift.h"
@@ -14,6 +15,7 @@
 #include "scenes/stages/SaoDang.h"
 #include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
+#include "ui/dialogs/NoButtonPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +101,43 @@ TEST_F(StagesTest, ARefusedFightClosesOnlyAChoiceThatShowsNothing)
         server.answer(clientpackage::clientall::MSG_REQ_RAID_FIGHT, "ret_raid_fight { IsOK: 6 }");
         LoopbackPeer::runFrames(5);
         EXPECT_EQ(shown<LevelAssistTip>() != nullptr, playerLevel > 4) << playerLevel;
+        if (shown<LevelAssistTip>())
+            shown<LevelAssistTip>()->close();
     }
+
+    // An accepted fight without steps cannot be played back: the choice stays and the player is told.
+    FubenView::showLevelAssistDlg(level, nullptr, nullptr, nullptr, false);
+    shown<LevelAssistTip>()->startFight();
+    server.answer(clientpackage::clientall::MSG_REQ_RAID_FIGHT, "ret_raid_fight { IsOK: 0 fightinfos {} }");
+    LoopbackPeer::runFrames(5);
+    EXPECT_TRUE(shown<LevelAssistTip>());
+    const auto& prompts = engine::scenes().running()->children();
+    EXPECT_TRUE(
+        std::ranges::any_of(prompts, [](const auto& child) { return dynamic_cast<NoButtonPrompt*>(child.get()); }));
+}
+
+TEST_F(StagesTest, ALevelWithAFightRecordIsLimitedEvenWithoutItsRow)
+{
+    // Level 1001 has no row of daily limits: its record alone makes it limited, with no fight left to sweep.
+    const auto& level = *GameData::getInstance()->getLevelData(1001, false, false);
+    ASSERT_EQ(GameData::getInstance()->getNormallvData(level.ID), nullptr);
+    user().last_raid_level.ID = 1003;
+    user().special_raids[level.ID] = {};
+    FubenView::isEliteFuben = false;
+    FubenView::showLeveLDlg(level);
+    ASSERT_TRUE(shown<LevelTip>());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "9saodang_butten_text")->isVisible());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "1saodang_butten")->isBright());
+    shown<LevelTip>()->menuAfterTouch(widgetAt<Button>(shown<LevelTip>(), "1saodang_butten"));
+    EXPECT_TRUE(shown<FuBenTimesTip>());
+    shown<FuBenTimesTip>()->close();
+    shown<LevelTip>()->close();
+
+    // A level not yet cleared greys its sweeps out, and a tap still says why.
+    FubenView::showLeveLDlg(*GameData::getInstance()->getLevelData(1005, false, false));
+    ASSERT_TRUE(shown<LevelTip>());
+    EXPECT_FALSE(widgetAt(shown<LevelTip>(), "1saodang_butten")->isBright());
+    EXPECT_TRUE(widgetAt(shown<LevelTip>(), "1saodang_butten")->isTouchable());
 }
 
 TEST_F(StagesTest, ADailyRaidStartedAboveTheStoryLeavesItsScreensInStoryMode)
@@ -156,6 +194,16 @@ TEST_F(StagesTest, SweepRowsCatchUpAfterAStallAndDropWhatDoesNotFit)
     stepFrames(10);
     EXPECT_EQ(widgetAt(results, "getitem_lay")->children().size(), 10U);
     EXPECT_EQ(widgetAt(results, "item_04")->children().size(), 1U);
+
+    // A pet and a good of one run stand side by side on one line.
+    const Ptr<SaoDangItem> few = SaoDangItem::create({.pets = {7}, .items = {1}}, 1);
+    ASSERT_TRUE(few);
+    const Widget* pet = widgetAt(few.get(), "pet_face01");
+    const Widget* good = widgetAt(few.get(), "item_01");
+    EXPECT_EQ(pet->y(), good->y());
+    EXPECT_GT(pet->x(), good->x());
+    const Ptr<SaoDangItem> many = SaoDangItem::create({.pets = std::vector(6, 7), .items = {1}}, 2);
+    EXPECT_LT(few->size().height, many->size().height) << "one line saved";
 }
 
 } // namespace

@@ -23,7 +23,7 @@ bool ArenaLogBar::init()
     fill::number(layout_, "yuefen_shuzi", when.tm_mon + 1);
     fill::number(layout_, "riqi_shuzi", when.tm_mday);
     fill::number(layout_, "xiaoshi_shuzi", when.tm_hour);
-    fill::text(layout_, "fenzhong_shuzi", fmt::format("{:02}", when.tm_min));
+    fill::number(layout_, "fenzhong_shuzi", when.tm_min);
     fill::number(layout_, "paiming_shuzi", record.result_rank);
     getplayerInfo();
     return true;

@@ -20,6 +20,7 @@ std::string coolDownText(float seconds)
     return fmt::format("{}:{}:{}", whole / 3600, whole / 60, whole % 60);
 }
 
+/// A reply without its own field is a refusal too, and the player is told so.
 bool bought(const clientall& reply, int type)
 {
     if (!wire::succeeded(reply, type)) {
@@ -38,7 +39,7 @@ void FightPVP::buyCoolDown(Offer from)
         clientall request;
         request.mutable_req_buy_jjc_cd();
         send(clientall::MSG_REQ_BUY_JJC_CD, request, [from](const clientall& reply) {
-            if (!reply.has_ret_buy_jjc_cd() || !bought(reply, clientall::MSG_REQ_BUY_JJC_CD))
+            if (!bought(reply, clientall::MSG_REQ_BUY_JJC_CD))
                 return;
             GameUser::getInstance()->jjc_challenge_cd = static_cast<float>(reply.ret_buy_jjc_cd().challenge_cd());
             if (from == Offer::ByView)
@@ -53,8 +54,7 @@ void FightPVP::buyTries(Offer from)
         clientall request;
         request.mutable__req_buy_jjc_challenge_times();
         send(clientall::MSG_REQ_BUY_JJC_CHALLENGED_TIMES, request, [from](const clientall& reply) {
-            if (!reply.has__ret_buy_jjc_challenge_times() ||
-                !bought(reply, clientall::MSG_REQ_BUY_JJC_CHALLENGED_TIMES))
+            if (!bought(reply, clientall::MSG_REQ_BUY_JJC_CHALLENGED_TIMES))
                 return;
             GameUser& user = *GameUser::getInstance();
             user.jjc_challenge_times = reply._ret_buy_jjc_challenge_times().challenge_times();
@@ -192,6 +192,8 @@ void challengeBar::btnCallback()
         GameUser::getInstance()->jjc_challenge_times -= 1;
         if (row && row->list)
             row->list->hide_element(row.get());
-        FightScene::start(reply, occasion);
+        // A fight that cannot be played back is still told, as the stage screens tell it.
+        if (!FightScene::start(reply, occasion))
+            prompt::fading("tips_119");
     });
 }

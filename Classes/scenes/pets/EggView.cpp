@@ -26,6 +26,8 @@ struct Draw {
     bool isFree() const { return price == 0; }
 };
 
+/// The pet view's ten-draw answers to every name that no other draw has.
+constexpr std::size_t kOtherNames = 3;
 constexpr Draw kDraws[] = {
     {kItemPanel, "1time_gold_butten", EggView::kItemDraw, 1, 80},
     {kItemPanel, "10time_gold_buttem", EggView::kItemDraw, 10, 720},
@@ -34,6 +36,7 @@ constexpr Draw kDraws[] = {
     {kFreePanel, "gold_butten", EggView::kItemDraw, 1, 0},
     {kFreePanel, "zuanshi_buttem", EggView::kPetDraw, 1, 0},
 };
+static_assert(kDraws[kOtherNames].kind == EggView::kPetDraw && kDraws[kOtherNames].count == 10);
 
 /// A free draw's button and the clock that stands in for it.
 struct FreeDraw {
@@ -186,9 +189,8 @@ void EggView::menuAfterTouch(Button* button)
     if (!screenLinks().mainScene())
         return;
     GameUser::getInstance()->guideTapped();
-    for (const Draw& draw : kDraws)
-        if (button->name() == draw.button)
-            requestDraw(draw);
+    const auto named = std::ranges::find_if(kDraws, [&](const Draw& draw) { return button->name() == draw.button; });
+    requestDraw(named == std::end(kDraws) ? kDraws[kOtherNames] : *named);
 }
 
 void EggView::onEnter()

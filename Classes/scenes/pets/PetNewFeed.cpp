@@ -104,8 +104,9 @@ bool PetNewFeed::showFeed()
     board_->setPosition({screen.width / 2, (floor + screen.height - infoPanel->size().height) / 2});
     board_->setScale(0);
     board_->runAction(act::scaleTo(kSlideTime, 1));
-    // The pet stands on the board's lower row of cards.
-    standAbove(floor + board_->findByName("hp_bg")->boundingBox().top());
+    // The pet stands on the board's lower row of cards, or on the board itself when the row is missing.
+    const Node* lowerRow = board_->findByName("hp_bg");
+    standAbove(floor + (lowerRow ? lowerRow->boundingBox().top() : 0));
     return true;
 }
 

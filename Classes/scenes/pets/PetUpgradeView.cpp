@@ -49,11 +49,12 @@ bool PetUpgradeView::loadBoards(const std::string& layout)
     return true;
 }
 
-void PetUpgradeView::showPreview(const PetPtr& after, std::string_view nameText)
+PetFace* PetUpgradeView::showPreview(const PetPtr& after, std::string_view nameText, bool withIcon)
 {
     Widget* board = widgetAt(rootWidget, "evolution_af_board");
+    PetFace* icon = withIcon ? PetFace::create(after, Face::kPlain) : nullptr;
     fill::holder(board, "pat_point_af", Pet::create(after));
-    fill::holder(board, "pet_face_af", PetFace::create(after, Face::kPlain));
+    fill::holder(board, "pet_face_af", icon);
     fill::text(board, nameText, after->getName());
     fill::picture(board, "pet_mode02", GameData::getPetTypePic(after->catalogue->pet_type));
 
@@ -61,6 +62,7 @@ void PetUpgradeView::showPreview(const PetPtr& after, std::string_view nameText)
     const FeedBonus fed = growth_.getPetFeedData(kind, after->level, after->quality, after->breakthrough, pet->feed);
     showStats("af", growth_.getPetData(kind, after->level, after->quality, after->breakthrough),
               {fed.hp, fed.at, fed.df});
+    return icon;
 }
 
 void PetUpgradeView::showLevelApart(const UserPet& after)
@@ -138,6 +140,7 @@ void PetUpgradeView::stackBoards()
     const Widget* footer = widgetAt(rootWidget, "evolution_bg2");
     std::vector<Widget*> stack;
     // From the bottom up; the fourth is the arrow below the pet as it is.
+    constexpr std::size_t kMaterialBar = 2;
     constexpr std::size_t kUpperArrow = 3;
     for (const char* name : {"evolution_af_board", "jiantou2", "stuff_bar", "jiantou1", "evolution_ex_board"})
         stack.push_back(widgetAt(rootWidget, name));
@@ -151,12 +154,29 @@ void PetUpgradeView::stackBoards()
 
     float y = footer->y() + footer->size().height / 2 + kMargin;
     for (Widget* widget : stack) {
+        // On a screen too short for the stack the pet as it is keeps clear of its arrow, and the arrow moves down
+        // by the overlap once more.
+        const bool squeezed = gap < 0 && widget == stack.back();
+        if (squeezed)
+            y -= gap;
         widget->setY(y + widget->size().height / 2);
         y += widget->size().height + gap;
     }
-    // On a screen too short for the stack the upper arrow moves down by the overlap once more, out of the board above.
-    if (Widget* arrow = stack[kUpperArrow]; gap < 0)
-        arrow->setY(arrow->y() + gap);
+    if (gap < 0)
+        stack[kUpperArrow]->setY(stack[kUpperArrow]->y() + gap);
+
+    // The quality step's counts sit just above the lower edge of the material bar, on the bar or beside it.
+    const Widget* bar = stack[kMaterialBar];
+    for (int index = 0; index < kSlots; ++index) {
+        for (const std::string& name : {fmt::format("item_0{}_qian", index), fmt::format("item_0{}_hou", index),
+                                        fmt::format("xiegang0{}", index)}) {
+            Widget* label = widgetAt(rootWidget, name);
+            if (!label)
+                continue;
+            const float raised = label->size().height + kMargin;
+            label->setY(label->parent() == bar ? raised : bar->y() - (bar->size().height / 2 - raised));
+        }
+    }
 }
 
 bool PetUpgradeView::affordable(bool fadingPrompt) const

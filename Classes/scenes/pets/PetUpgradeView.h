@@ -5,6 +5,7 @@
 #include "pb/Forward.h"
 #include "scenes/pets/EggOpen.h"
 #include "ui/GameView.h"
+#include "ui/faces/PetFace.h"
 
 /// What evolution, quality step and breakthrough share: the pet before and after, the materials between the two, and a
 /// button with the price.
@@ -43,7 +44,8 @@ protected:
 
     /// Loads the layout and shows the pet as it is. False without a pet.
     bool loadBoards(const std::string& layout);
-    void showPreview(const PetPtr& after, std::string_view nameText);
+    /// The preview's icon, when it has one.
+    PetFace* showPreview(const PetPtr& after, std::string_view nameText, bool withIcon = true);
     /// For the layouts that write the level and its cap apart.
     void showLevelApart(const UserPet& after);
     void setPrice(int gold);

@@ -4,6 +4,33 @@
 
 #include <fmt/format.h>
 
+namespace {
+
+using PetDetail = clientpackage::single_self_pet_detail;
+
+const PetDetail& evolvedPet(const clientall& reply)
+{
+    return reply.ret_evolve_pet().result();
+}
+
+const PetDetail& raisedPet(const clientall& reply)
+{
+    return reply.ret_upquality_pet().result();
+}
+
+const PetDetail& brokenThroughPet(const clientall& reply)
+{
+    return reply.ret_breakthrough_pet().result();
+}
+
+/// The quality step and the breakthrough are priced only for a preview that the catalogue knows.
+bool isCatalogued(const UserPet& preview)
+{
+    return preview.catalogue && GameData::getInstance()->getPetData(preview.catalogue->id);
+}
+
+} // namespace
+
 bool PetExceeded::init()
 {
     if (!loadBoards("pet/breakthroughs_pet_view.ExportJson"))
@@ -36,11 +63,7 @@ void PetExceeded::evolution()
         return;
     clientall request;
     request.mutable_req_evolve_pet()->set_evolve_innerid(pet->inner_id);
-    sendUpgrade(request, {clientall::MSG_REQ_EVOLVE_PET, EggOpen::kEvolve,
-                          [](const clientall& reply) -> auto& { return reply.ret_evolve_pet().result();
-}
-, true
-});
+    sendUpgrade(request, {clientall::MSG_REQ_EVOLVE_PET, EggOpen::kEvolve, evolvedPet, true});
 }
 
 bool PetQuality::init()
@@ -48,15 +71,18 @@ bool PetQuality::init()
     if (!loadBoards("pet/advanced_pet_view.ExportJson"))
         return false;
     MainScene::guide_pet_evolve_bottom = widgetAt(rootWidget, "evolution_butten");
+    const PetPtr after = pet->get_quality_after_pet_info();
+    const bool known = isCatalogued(*after);
     const auto& steps = pet->catalogue->evolution_rows;
     if (const auto step = steps.find(pet->quality); step != steps.end()) {
         for (const auto& [item, count] : step->second->up_item)
             materials.push_back({Material::kItem, item, count});
-        setPrice(step->second->price);
+        if (known)
+            setPrice(step->second->price);
     }
 
-    const PetPtr after = pet->get_quality_after_pet_info();
-    showPreview(after, "pet_name010");
+    if (auto* icon = showPreview(after, "pet_name010", known))
+        icon->setPetQuality(after->quality);
     fill::ratio(rootWidget, "af_level_text", after->level, after->max_level);
     return true;
 }
@@ -73,25 +99,23 @@ void PetQuality::evolution()
         return;
     clientall request;
     request.mutable_req_upquality_pet()->set_evolve_innerid(pet->inner_id);
-    sendUpgrade(request, {clientall::MSG_REQ_UPQUALITY_PET, EggOpen::kQuality,
-                          [](const clientall& reply) -> auto& { return reply.ret_upquality_pet().result();
-}
-, true
-});
+    sendUpgrade(request, {clientall::MSG_REQ_UPQUALITY_PET, EggOpen::kQuality, raisedPet, true});
 }
 
 bool PetBreakThrough::init()
 {
     if (!loadBoards("pet/newtupao_pet_view.ExportJson"))
         return false;
+    const PetPtr after = pet->get_BreakThrough_after_pet_info();
+    const bool known = isCatalogued(*after);
     if (const auto* step = GameData::getInstance()->breakthrough_level_Data(pet->breakthrough)) {
         for (const int soul : pet->catalogue->newup_soul)
             materials.push_back({Material::kSoul, soul, step->num});
-        setPrice(step->price);
+        if (known)
+            setPrice(step->price);
     }
 
-    const PetPtr after = pet->get_BreakThrough_after_pet_info();
-    showPreview(after, "pet_name01");
+    showPreview(after, "pet_name01", known);
     showLevelApart(*after);
     fill::number(rootWidget, "dengji_shuzi_01", pet->breakthrough);
     fill::number(rootWidget, "dengji_shuzi_02", after->breakthrough);
@@ -105,9 +129,5 @@ void PetBreakThrough::evolution()
         return;
     clientall request;
     request.mutable_req_breakthrough_pet()->set_evolve_innerid(pet->inner_id);
-    sendUpgrade(request, {clientall::MSG_REQ_BREAKTHROUGH_PET, EggOpen::kBreakThrough,
-                          [](const clientall& reply) -> auto& { return reply.ret_breakthrough_pet().result();
-}
-, false
-});
+    sendUpgrade(request, {clientall::MSG_REQ_BREAKTHROUGH_PET, EggOpen::kBreakThrough, brokenThroughPet, false});
 }

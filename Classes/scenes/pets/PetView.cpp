@@ -13,9 +13,12 @@ constexpr int kMostEggs = 4;
 constexpr int kSilverEgg = 1;
 constexpr int kReportedEggs = 3;
 
-std::string eggButton(int grade)
+constexpr const char* kEggButton = "butten_eggchose";
+
+/// The egg buttons are told apart by their last character, from "1" for the first egg.
+std::string eggButton(const std::string& tapped, int grade)
 {
-    return fmt::format("butten_eggchose{}", grade + 1);
+    return tapped.substr(0, tapped.size() - 1) + static_cast<char>('1' + grade);
 }
 
 } // namespace
@@ -23,32 +26,50 @@ std::string eggButton(int grade)
 bool PetView::init()
 {
     loadView("pet/PetHatchView.ExportJson");
-    for (int grade = 0; grade < kMostEggs; ++grade)
-        onButton(eggButton(grade), &PetView::chooseEgg, grade);
-    for (int element = 0; element < kElements; ++element) {
-        const std::string word = kElementWords[element];
-        onButton(word + "_plus", &PetView::changeCount, element, raising::kFruitStep);
-        onButton(word + "_minus", &PetView::changeCount, element, -raising::kFruitStep);
-    }
-    onButton("hatch_start_butten", &PetView::petGet);
     return rootWidget != nullptr;
+}
+
+// Buttons go by what their names hold, so that a layout may add eggs and name its own hatch button.
+void PetView::menuAfterTouch(Button* button)
+{
+    if (!button)
+        return;
+    const std::string& name = button->name();
+    if (name.find(kEggButton) != std::string::npos)
+        return chooseEgg(name);
+    for (int element = 0; element < kElements; ++element) {
+        if (name.find(kElementWords[element]) != std::string::npos) {
+            const bool more = name.find("plus") != std::string::npos;
+            return changeCount(element, more ? raising::kFruitStep : -raising::kFruitStep);
+        }
+    }
+    petGet();
 }
 
 void PetView::setDetail(float freeHeight, Vec2 origin)
 {
     GameView::setDetail(freeHeight, origin);
-    chooseEgg(0);
+    chooseEgg("butten_eggchose1");
 }
 
-void PetView::chooseEgg(int grade)
+void PetView::chooseEgg(const std::string& tapped)
 {
+    int grade = 0;
+    for (int egg = 0; egg < kMostEggs; ++egg) {
+        const std::string button = eggButton(tapped, egg);
+        if (button == tapped)
+            grade = egg;
+        fill::usable(widgetAt(rootWidget, button), "", button != tapped);
+    }
     eggGrade_ = grade;
     counts_.fill(raising::kFewestFruits);
-    for (int egg = 0; egg < kMostEggs; ++egg)
-        fill::usable(widgetAt(rootWidget, eggButton(egg)), "", egg != grade);
+    // An element whose fruit the catalogue lacks keeps the pictures it had.
     for (int element = 0; element < kElements; ++element) {
         const std::string word = kElementWords[element];
-        fill::picture(rootWidget, word + "_icon", itemPicture(fruitOf(element)));
+        const std::string icon = itemPicture(fruitOf(element));
+        if (icon.empty())
+            continue;
+        fill::picture(rootWidget, word + "_icon", icon);
         fill::picture(rootWidget, "element_" + word,
                       fmt::format("pet_hatch_view/element_{}{}.png", word, grade == kSilverEgg ? "2" : ""));
     }

@@ -28,12 +28,14 @@ public:
     static PetView* create() { return engine::create<PetView>(); }
     bool init() override;
     void setDetail(float freeHeight, Vec2 origin) override;
+    void menuAfterTouch(Button* button) override;
     void petGet();
 
 private:
     static constexpr int kElements = 5;
 
-    void chooseEgg(int grade);
+    /// The tapped egg button, whose name names its siblings.
+    void chooseEgg(const std::string& tapped);
     void changeCount(int element, int change);
     void showCounts();
     int fruitOf(int element) const;

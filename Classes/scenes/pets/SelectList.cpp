@@ -88,7 +88,16 @@ void SelectList::publishGuideAnchors() const
 {
     MainScene::guide_pet_select_1 = iconOf({"p004a"});
     MainScene::guide_pet_select_2 = iconOf({"p048a", "p005a", "p046a"});
-    MainScene::guide_pet_select_4 = grid->faces.empty() ? nullptr : grid->faces.front();
+    // The guide keeps to the pet that it chose first, wherever a new sort puts its icon.
+    const auto* chosen = dynamic_cast<const PetFace*>(MainScene::guide_pet_select_4.get());
+    if (chosen && std::ranges::count(grid->faces, chosen) > 0)
+        return;
+    const auto same =
+        std::ranges::find_if(grid->faces, [&](const PetFace* face) { return chosen && face->pet == chosen->pet; });
+    if (same != grid->faces.end())
+        MainScene::guide_pet_select_4 = *same;
+    else
+        MainScene::guide_pet_select_4 = grid->faces.empty() ? nullptr : grid->faces.front();
 }
 
 void SelectList::getListRet()

@@ -44,7 +44,7 @@ void SelectPageList::turnPage(int step)
 {
     if (std::ranges::any_of(grid_->faces, [](const Node* card) { return card->runningActionCount() > 0; }))
         return;
-    page_ += step;
+    page_ = std::clamp(page_ + step, 1, std::max(pageCount_, 1));
     refresh();
 }
 

@@ -69,10 +69,11 @@ void TeamEdit::fillTile(engine::Color color)
     ground->setPosition(frame.origin);
 
     const engine::Sprite* model = engine::Sprite::create("edit_team_view/bg_pin.png");
-    // The tiles overlap by a point, which hides their seams at any scale.
+    // The tiles overlap by a point, which hides their seams at any scale. They run from a frame's size before the
+    // frame to its far edge; the mask shows the part inside the frame.
     const Size step{model->size().width - 1, model->size().height - 1};
-    for (float y = 0; step.height > 0 && y < frame.size.height; y += step.height) {
-        for (float x = 0; step.width > 0 && x < frame.size.width; x += step.width) {
+    for (float y = -frame.size.height; step.height > 0 && y < frame.size.height; y += step.height) {
+        for (float x = -frame.size.width; step.width > 0 && x < frame.size.width; x += step.width) {
             engine::Sprite* tile = engine::Sprite::create(model->picture());
             tile->setAnchor({0, 0});
             tile->setPosition({x, y});

@@ -38,9 +38,13 @@ Tries triesAt(int levelId)
 {
     const auto* row = GameData::getInstance()->getNormallvData(levelId);
     const auto* today = GameUser::getInstance()->getRaidInfo(levelId);
-    if (!row || !today)
-        return {};
-    return {.limited = true, .left = std::max(row->Limit_num - today->fight_times, 0), .allowed = row->Limit_num};
+    const int allowed = row ? row->Limit_num : 0;
+    if (!today)
+        return {.listed = row != nullptr, .left = allowed, .allowed = allowed};
+    return {.limited = true,
+            .listed = row != nullptr,
+            .left = std::max(allowed - today->fight_times, 0),
+            .allowed = allowed};
 }
 
 Face* createDropFace(int awardType, int id, int count)

@@ -23,8 +23,10 @@ bool isChapterCleared(int chapter, bool elite);
 
 /// Today's fights at a story level.
 struct Tries {
-    /// Without a limit the two numbers mean nothing.
+    /// The player model keeps a fight record for a limited level; without one the numbers mean nothing.
     bool limited = false;
+    /// The level's limit is in the tables. A limited level without one counts as allowing no fights.
+    bool listed = false;
     int left = 0;
     int allowed = 0;
 

@@ -26,9 +26,12 @@ void describeFloor(auto& fight, const auto& row)
     fight.set_assist_playerid(helperId());
 }
 
-void openPlainBattle(const clientall& reply)
+/// The prompt of the rift and stage screens for a fight that will not open.
+constexpr const char* kUnplayable = "tips_119";
+
+bool openPlainBattle(const clientall& reply)
 {
-    FightScene::start(reply);
+    return FightScene::start(reply);
 }
 
 } // namespace
@@ -65,7 +68,7 @@ void LevelFight::startMapRaid()
     fight.set_level(1);
     fight.set_assist_playerid(helperId());
     request(clientall::MSG_REQ_MAPRAID_FIGHT, envelope,
-            [cell = cell_->id](const clientall& reply) { FightScene::start(reply, {.mapId = cell}); });
+            [cell = cell_->id](const clientall& reply) { return FightScene::start(reply, {.mapId = cell}); });
 }
 
 void LevelFight::startRift(const GameData::S_Data_Rift& rift)
@@ -82,7 +85,7 @@ void LevelFight::startTower(const GameData::S_Data_Pagoda& tower)
     describeFloor(*envelope.mutable_req_active_fight(), tower);
     request(clientall::MSG_REQ_ACTIVE_FIGHT, envelope, [floor = tower.Layer_1](const clientall& reply) {
         GameUser::getInstance()->addPagodaTimes(floor, -1);
-        FightScene::start(reply);
+        return FightScene::start(reply);
     });
 }
 
@@ -106,7 +109,7 @@ void LevelFight::startStory()
 {
     if (!reportAttempt("RaidFight "))
         return;
-    if (campaign::triesAt(level_.ID).usedUp())
+    if (const campaign::Tries tries = campaign::triesAt(level_.ID); tries.listed && tries.usedUp())
         return FuBenTimesTip::show(level_);
 
     clientall envelope;
@@ -118,7 +121,7 @@ void LevelFight::startStory()
         // After the last level, the "next" one is the first again.
         const bool next = !FubenView::isEliteFuben && !campaign::isCleared(level.ID, false) &&
                           level.ID == GameData::getInstance()->getCurLevelID(false);
-        FightScene::start(reply, {.levelId = level.ID, .cutscenes = next});
+        return FightScene::start(reply, {.levelId = level.ID, .cutscenes = next});
     });
 }
 
@@ -130,17 +133,19 @@ bool LevelFight::reportAttempt(const std::string& event) const
     return level_.world >= 0;
 }
 
-void LevelFight::request(int type, const clientall& envelope, const std::function<void(const clientall&)>& openBattle)
+void LevelFight::request(int type, const clientall& envelope, const std::function<bool(const clientall&)>& openBattle)
 {
     const bool offersStamina = type != clientall::MSG_REQ_RAID_FIGHT && type != clientall::MSG_REQ_MAPRAID_FIGHT;
     send(type, envelope, [=, dialog = WeakPtr(this)](const clientall& reply) {
         if (offersStamina && wire::resultOf(reply, type) == kTooLittleStamina)
             StaminaTip::show();
-        // A choice without a layout, made for a beginner, has nothing for the player to close.
         const bool succeeded = wire::succeeded(reply, type);
-        if (dialog && (succeeded || !dialog->rootWidget))
+        // An accepted fight that cannot be played back is still a refusal, and the player hears of it.
+        const bool opened = succeeded && openBattle(reply);
+        if (succeeded && !opened)
+            prompt::fading(kUnplayable);
+        // A choice without a layout, made for a beginner, has nothing for the player to close.
+        if (dialog && (opened || !dialog->rootWidget))
             dialog->close();
-        if (succeeded)
-            openBattle(reply);
     });
 }

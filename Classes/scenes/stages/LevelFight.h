@@ -31,9 +31,9 @@ private:
     /// Reports the attempt to analytics; false for a level that belongs to no chapter.
     bool reportAttempt(const std::string& event) const;
 
-    /// `openBattle` hears the reply of a fight that the server has accepted.
+    /// `openBattle` hears the reply of a fight that the server has accepted, and tells whether the battle opened.
     void request(int type, const clientpackage::clientall& envelope,
-                 const std::function<void(const clientpackage::clientall& reply)>& openBattle);
+                 const std::function<bool(const clientpackage::clientall& reply)>& openBattle);
 
     // Copies, because a settings sync may replace the tower's table.
     std::optional<GameData::S_Data_Rift> rift_;

@@ -41,6 +41,14 @@ SaoDang::SAODANG_TIP takeRun(const clientpackage::farm_result& result)
 
 } // namespace
 
+void LevelTip::showSweepButtons()
+{
+    // A sweep that would be refused looks greyed out, and its tap still tells why.
+    for (const auto& [name, many] : {std::pair{"1saodang_butten", false}, {"10saodang_butten", true}})
+        if (Widget* button = widgetAt(rootWidget, name))
+            button->setBright(sweepRefusal(level_.ID, many) == nullptr);
+}
+
 void LevelTip::offerSweep(int count)
 {
     const bool many = count == kManySweeps;

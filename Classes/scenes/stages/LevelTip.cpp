@@ -74,6 +74,7 @@ void LevelTip::showStoryCosts()
     for (const char* part : {"tili_text_0", "saodangci_num", "9saodang_butten_text"})
         fill::visible(rootWidget, part, tries.limited);
     fill::visible(rootWidget, "10saodang_butten_text", !tries.limited);
+    showSweepButtons();
     update(0);
     scheduleUpdate();
 }
@@ -86,7 +87,7 @@ void LevelTip::showTickets()
 void LevelTip::update(float /*dt*/)
 {
     const campaign::Tries tries = campaign::triesAt(level_.ID);
-    if (!tries.limited)
+    if (!tries.limited || !tries.listed)
         return;
     fill::number(rootWidget, "tili_text_0/times_01", tries.left);
     fill::color(rootWidget, "tili_text_0/times_01", tries.usedUp() ? kUsedUp : engine::kBlack);

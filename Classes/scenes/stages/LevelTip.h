@@ -26,6 +26,7 @@ private:
     void leave();
 
     // In LevelSweep.cpp.
+    void showSweepButtons();
     void offerSweep(int count);
     void sweep(int count, bool withDiamonds);
 

@@ -7,6 +7,24 @@ namespace {
 
 constexpr float kSecondsPerRun = 0.5f;
 constexpr float kScrollSeconds = 0.3f;
+constexpr std::size_t kSlotsPerLine = 6;
+
+/// Pets and goods that fit one line share the goods' line, the pets behind the goods, and the row loses the other.
+void shareOneLine(Widget& row, std::size_t goods, std::size_t pets)
+{
+    const Widget* firstGood = widgetAt(&row, "item_01");
+    const Widget* secondGood = widgetAt(&row, "item_02");
+    const Widget* firstPet = widgetAt(&row, "pet_face01");
+    if (!firstGood || !secondGood || !firstPet || goods + pets > kSlotsPerLine)
+        return;
+    const float step = secondGood->x() - firstGood->x();
+    row.setSize({row.size().width, row.size().height - (firstGood->y() - firstPet->y())});
+    const Vec2 line = widgetAt(&row, "item_01")->position();
+    for (std::size_t pet = 0; pet < pets; ++pet) {
+        if (Widget* slot = widgetAt(&row, fmt::format("pet_face0{}", pet + 1)))
+            slot->setPosition({line.x + step * static_cast<float>(goods + pet), line.y});
+    }
+}
 
 } // namespace
 
@@ -34,6 +52,10 @@ SaoDangItem* SaoDangItem::create(const SaoDang::SAODANG_TIP& run, int number)
     fill::number(root, "gold_number", run.gold);
     campaign::showDrops(root, "pet_face0", 1, pets);
     campaign::showDrops(root, "item_0", 1, goods);
+    if (both) {
+        shareOneLine(*root, goods.size(), pets.size());
+        row->setSize(root->size());
+    }
     return row;
 }
 
@@ -70,7 +92,7 @@ void SaoDang::append(Widget* row)
         for (Node* above : scroll_->children())
             above->setY(above->y() + growth);
     }
-    row->setPosition({0, scroll_->innerSize().height - rowsHeight_});
+    row->setPosition({(inner.width - row->size().width) / 2, scroll_->innerSize().height - rowsHeight_});
     scroll_->addChild(row);
     scroll_->scrollTo(engine::ScrollEdge::Bottom, kScrollSeconds);
 }

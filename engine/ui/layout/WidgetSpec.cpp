@@ -208,6 +208,7 @@ const Key kKeys[] = {
     {"fit", readFit, {Text, Number}},
     {"chars", into<&Spec::chars>, {Number}},
     {"advance", into<&Spec::advance>, {Number}},
+    {"digits", into<&Spec::digits>, {Number}},
     {"track", into<&Spec::track>, {Bar, Slider}},
     {"percent", into<&Spec::percent>, {Bar, Slider}},
     {"reverse", into<&Spec::reverse>, {Bar}},

@@ -72,6 +72,7 @@ struct WidgetSpec {
     int limit = 0;
     std::string chars;
     float advance = 1;
+    int digits = 0;
 
     float percent = 100;
     bool reverse = false;

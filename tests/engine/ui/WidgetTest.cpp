@@ -220,3 +220,15 @@ TEST_F(Widgets, ACloneDrawsTheSameAndKeepsItsLookWithoutChildren)
     copy->removeAllChildren();
     EXPECT_EQ(drawnCorners(*copy), drawnCorners(*show(R"({ "style": "dialog", "title": "Title" })")));
 }
+
+TEST_F(Widgets, ANumberWithDigitsIsDrawnWithLeadingZerosAndKeepsItsText)
+{
+    const auto drawn = [this](const std::string& keys) {
+        return drawnCorners(*show(R"({ "name": "n", "style": "number", )" + keys + " }"));
+    };
+    const std::vector<float> padded = drawn(R"("digits": 2, "value": "5")");
+    ASSERT_FALSE(padded.empty());
+    EXPECT_EQ(find<NumberText>("n")->text(), "5");
+    EXPECT_EQ(padded, drawn(R"("value": "05")"));
+    EXPECT_EQ(drawn(R"("digits": 2, "value": "123")"), drawn(R"("value": "123")")) << "a longer number stays whole";
+}

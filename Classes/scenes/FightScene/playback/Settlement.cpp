@@ -1,5 +1,6 @@
 #include "model/Helpers.h"
 #include "scenes/FightScene/FightScene.h"
+#include "scenes/FightScene/hud/FightTop.h"
 #include "scenes/FightScene/playback/fightView.h"
 #include "ui/Screen.h"
 
@@ -101,6 +102,11 @@ void onSettled(const SettledFight& fight, const clientall& reply)
     if (!fight.scene || fight.scene != FightScene::getInstance())
         return;
     listAwards(result);
+    // The drops counted only what fell; the top bar now shows all that the fight gave, as the results do.
+    if (fightView* view = FightScene::currentView(); view && view->topBar) {
+        view->topBar->setGold(FightScene::fightGold);
+        view->topBar->setEgg(FightScene::fightEgg);
+    }
     FightScene::conclude(settled && fight.won && FightScene::show_cutscene);
 }
 
@@ -114,14 +120,16 @@ void fightView::requestSettlement()
          [fight = SettledFight{}](const clientall& reply) { onSettled(fight, reply); });
 }
 
-// The model applies both replies.
+// The model applies both replies. Each is awaited under the loading overlay, so that the arena screens are not
+// used before their data is back.
 void fightView::pvprefresh()
 {
+    const auto awaited = [](const clientall&) {};
     clientall info;
     info.mutable_req_jjc_info();
-    send(clientall::MSG_REQ_JJC_INFO, info);
+    send(clientall::MSG_REQ_JJC_INFO, info, awaited);
 
     clientall opponents;
     opponents.mutable_req_jjc_challist()->set_list_length(kArenaOpponents);
-    send(clientall::MSG_REQ_JJC_CHALLIST, opponents);
+    send(clientall::MSG_REQ_JJC_CHALLIST, opponents, awaited);
 }

@@ -175,6 +175,13 @@ void fightView::finishRoll()
 {
     removeChild(std::exchange(roll_, nullptr));
     stepTimer_ = 0;
+    // Every panel shows the charge that the balls left, a fallen pet's too; enemy panels exist in duels only.
+    for (const auto* panels : {&ownPanels, &enemyPanels}) {
+        for (fightRoom* panel : *panels) {
+            if (panel)
+                panel->checkEnemgy();
+        }
+    }
     for (const Side* side : {&own_, &enemies_}) {
         if (side == &enemies_ && FightScene::guidefight && FightScene::guidefight_step == 1) {
             pauseFight(Pause::Guide);
@@ -183,8 +190,6 @@ void fightView::finishRoll()
             ++FightScene::guidefight_step;
         }
         for (Pet* actor : livingActors(*side)) {
-            if (fightRoom* panel = panelOf(*actor))
-                panel->checkEnemgy();
             if (actor->pet()->skill_counter < actor->pet()->catalogue->power)
                 continue;
             actor->anger();

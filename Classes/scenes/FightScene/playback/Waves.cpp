@@ -46,7 +46,10 @@ void fightView::nextWaves()
 
 void fightView::skipCallback(Widget*, TouchPhase phase)
 {
-    if (phase != TouchPhase::Ended || skipArea_->children().empty())
+    // The next wave opens only while every sign in the area shows.
+    const auto& signs = skipArea_->children();
+    if (phase != TouchPhase::Ended || signs.empty() ||
+        !std::ranges::all_of(signs, [](const auto& sign) { return sign->isVisible(); }))
         return;
     skipArea_->removeAllChildren();
     WaveInit();

@@ -1,0 +1,157 @@
+#include "app/GameApplication.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/ui/Widgets.h"
+#include "model/GameUser.h"
+#include "net/GameMsg.h"
+#include "scenes/main/MainScene.h"
+#include "scenes/pets/EggView.h"
+#include "scenes/pets/PetView.h"
+#include "scenes/pets/SelectList.h"
+#include "scenes/pets/SelectPageList.h"
+#include "tests/scenes/HandServer.h"
+#include "tests/support/Frames.h"
+#include "ui/dialogs/ListSortDlg.h"
+#include "ui/dialogs/NoButtonPrompt.h"
+#include "ui/faces/PetFace.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Long enough for the handbook's cards to slide in.
+constexpr double kSlideIn = 1;
+
+struct PetPickers : testing::Test {
+    PetPickers()
+    {
+        GameApplication::get().launch();
+        GameMsg::serverPort = server.peer.port();
+        user().self_player = std::make_shared<UserPlayer>();
+        user().self_player->level = 5;
+        user().guide_enabled = false;
+        engine::scenes().replace(MainScene::createScene());
+        stepFrames(3);
+    }
+
+    template <class View>
+    static View* shown(View* view)
+    {
+        MainScene::getInstance()->pushView(view);
+        stepFrames(2);
+        return view;
+    }
+
+    static GameUser& user() { return *GameUser::getInstance(); }
+    static PetPtr guidedPet()
+    {
+        const auto* face = dynamic_cast<const PetFace*>(MainScene::guide_pet_select_4.get());
+        return face ? face->pet : nullptr;
+    }
+
+    /// A tap on a button of that name, which the layout need not have.
+    static void tap(GameView& view, const std::string& name)
+    {
+        const Ptr<Button> button = Button::create();
+        button->setName(name);
+        view.menuAfterTouch(button.get());
+    }
+
+    static bool prompted()
+    {
+        const auto& shown = engine::scenes().running()->children();
+        return std::ranges::any_of(shown, [](const auto& child) { return dynamic_cast<NoButtonPrompt*>(child.get()); });
+    }
+
+    HandServer server;
+};
+
+TEST_F(PetPickers, TheGuideKeepsToThePetItChoseWhereverTheOrderPutsIt)
+{
+    ListSortDlg::sort_type = FaceGrid::kByLevel;
+    const PetPtr first = user().addPet(1, 101, 5, 0);
+    const PetPtr second = user().addPet(4, 102, 3, 0);
+    MainScene::guide_pet_select_4 = nullptr;
+    SelectList* picker = SelectList::create(SelectList::kBrowsing, nullptr, nullptr, 0);
+    ASSERT_TRUE(picker);
+    shown(picker);
+    ASSERT_EQ(guidedPet(), first);
+
+    second->level = 9;
+    picker->refresh();
+    stepFrames(1);
+    EXPECT_EQ(guidedPet(), first) << "the same pet on its new icon";
+    EXPECT_NE(MainScene::guide_pet_select_4.get(), nullptr);
+
+    // Once the guide lets go of its pet, the first icon is taken again.
+    MainScene::guide_pet_select_4 = nullptr;
+    picker->refresh();
+    EXPECT_EQ(guidedPet(), second);
+    ListSortDlg::sort_type = FaceGrid::kUnsorted;
+}
+
+TEST_F(PetPickers, TheHandbookNeverTurnsPastItsLastPage)
+{
+    const Ptr<SelectPageList> book = SelectPageList::create(SelectPageList::kHandbook, nullptr, nullptr, 1);
+    ASSERT_TRUE(book);
+    shown(book.get());
+
+    const auto pageShown = [&book] { return widgetAt(book, "page_num")->shownText(); };
+    auto* next = widgetAt<Button>(book, "butten_back");
+    ASSERT_TRUE(next && widgetAt(book, "page_num"));
+    int pages = 1;
+    for (; pages < 50 && next->isTouchable(); ++pages) {
+        stepSeconds(kSlideIn);
+        book->menuAfterTouch(next);
+    }
+    ASSERT_TRUE(book->parent()) << pages;
+    const std::string last = pageShown();
+    stepSeconds(kSlideIn);
+    book->menuAfterTouch(next);
+    EXPECT_EQ(pageShown(), last);
+    EXPECT_EQ(last, std::to_string(pages));
+
+    auto* back = widgetAt<Button>(book, "butten_front");
+    for (int turn = 0; turn <= pages; ++turn) {
+        stepSeconds(kSlideIn);
+        book->menuAfterTouch(back);
+    }
+    EXPECT_EQ(pageShown(), "1");
+}
+
+TEST_F(PetPickers, HatchingButtonsGoByWhatTheirNamesHold)
+{
+    PetView* hatching = shown(PetView::create());
+    const auto count = [hatching](const char* word) {
+        return widgetAt(hatching, std::string(word) + "_elementno")->shownText();
+    };
+    tap(*hatching, "fire_plus");
+    tap(*hatching, "more_light_plus");
+    tap(*hatching, "more_light_plus");
+    tap(*hatching, "light_less");
+    EXPECT_EQ(count("fire"), "40");
+    EXPECT_EQ(count("light"), "40");
+
+    // Any egg button resets the counts and is the one that takes no taps; the others do.
+    tap(*hatching, "butten_eggchose3");
+    EXPECT_EQ(count("fire"), "30");
+    EXPECT_FALSE(widgetAt(hatching, "butten_eggchose3")->isTouchable());
+    EXPECT_TRUE(widgetAt(hatching, "butten_eggchose1")->isTouchable());
+
+    // Every other name hatches.
+    tap(*hatching, "start");
+    server.answer(clientpackage::clientall::MSG_REQ_BREED_PET, "ret_breed_pet { IsOK: 1 }");
+    LoopbackPeer::runFrames(5);
+    EXPECT_TRUE(prompted());
+}
+
+TEST_F(PetPickers, ADrawButtonOfNoKnownNameIsTheTenPetDraw)
+{
+    EggView* draws = shown(EggView::create());
+    user().diamond = 2339;
+    tap(*draws, "1time_butten");
+    EXPECT_FALSE(prompted()) << "a single pet draw is affordable";
+    tap(*draws, "any_other_name");
+    EXPECT_TRUE(prompted()) << "ten pet draws cost 2,340 diamonds";
+}
+
+} // namespace
