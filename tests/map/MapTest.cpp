@@ -1,3 +1,4 @@
+#include "core/GameSys.h"
 #include "devserver/tiles/TileService.h"
 #include "devserver/tiles/Town.h"
 #include "engine/base/Files.h"
@@ -133,6 +134,20 @@ TEST_F(Map, ADamagedCacheFileIsReplacedAndASoundOneIsKept)
     EXPECT_EQ(engine::Image::measure(fileOf(tile(0))), engine::Size(256, 274));
     EXPECT_EQ(engine::Image::measure(fileOf(tile(1))), engine::Size(256, 274));
     EXPECT_EQ(engine::files::read(fileOf(tile(-1))), sound);
+}
+
+TEST_F(Map, ATileFolderThatCouldNotBeMadeIsTriedAgain)
+{
+    const std::filesystem::path root = GameSys::getWriteResDir("maps");
+    ASSERT_TRUE(engine::files::write(root.string(), "a file where the folder belongs"));
+    const std::filesystem::path folder = std::filesystem::path(fileOf(kHome)).parent_path();
+    EXPECT_FALSE(std::filesystem::is_directory(root));
+
+    engine::files::remove(root.string());
+    manager.startDownMapPic(kHome, true);
+    serve();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(engine::files::exists(fileOf(kHome)));
 }
 
 TEST_F(Map, NeighbouringTilesFitTogether)
