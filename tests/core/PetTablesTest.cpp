@@ -38,6 +38,20 @@ TEST_F(PetRows, APetTakesItsDefaultsCostsAndLinks)
     EXPECT_EQ(data().getPetData(-1), nullptr);
 }
 
+TEST_F(PetRows, ExperienceOfAnyLevelComesWithoutWalkingToIt)
+{
+    packaged("data_pet.json", R"([{"for_exp":100,"extra":10,"coefficient":-1}, {"for_exp":100,"coefficient":-1.5}])");
+    const auto exp = [&](int pet, int level) { return data().getNewUpExpData(pet, level); };
+    EXPECT_THAT((std::array{exp(0, 2), exp(0, 3), exp(0, 4), exp(1, 2), exp(1, 3)}),
+                ElementsAre(-90, 100, -90, -150, 225));
+    // Levels that a server may send, near the largest; the walk swings between two values long before.
+    for (int level = INT_MAX; level > INT_MAX - 32; --level) {
+        const bool odd = level % 2 == 1;
+        ASSERT_EQ(exp(0, level), odd ? 100 : -90) << level;
+        ASSERT_EQ(exp(1, level), odd ? INT_MAX : INT_MIN) << level;
+    }
+}
+
 TEST_F(PetRows, AValueThatDoesNotFitItsColumnReadsAsTheDefault)
 {
     packaged("data_pet.json", R"([{"body":"7","power":1e30,"up_pet":2.5,"pid":4,"coefficient":1e300,"hp":null}, 5])");

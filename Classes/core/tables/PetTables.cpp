@@ -154,11 +154,17 @@ int PetTables::getNewUpExpData(int petId, int level) const
     const Pet* pet = getPetData(petId);
     if (!pet)
         return 0;
+    // Each level's experience follows from the one before alone, so once the walk settles on a value, or swings
+    // between two (a negative coefficient), every higher level is known without walking there.
     int exp = pet->for_exp;
+    int before = exp;
     for (int reached = 1; reached < level; ++reached) {
         const int next = truncateToInt(static_cast<float>(pet->extra) + static_cast<float>(exp) * pet->coefficient);
         if (next == exp)
             break;
+        if (reached > 1 && next == before)
+            return (level - reached - 1) % 2 == 0 ? next : exp;
+        before = exp;
         exp = next;
     }
     return exp;
