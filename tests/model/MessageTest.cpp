@@ -79,6 +79,8 @@ TEST_F(Incoming, PushesWaitInTheirShowingOrderAndBehindAGuide)
     receive("push_player_levelup { level_now: 2 livepoint_info { lp_now: 160 lp_max: 152 } } push_announce { content: "
             "'a' }");
     receive("push_complete_raid { } req_newer_loginaward { } push_announce { content: 'b' }");
+    receive("push_announce { }");
+    EXPECT_EQ(user().announce_text, "");
     EXPECT_EQ(std::tuple(user().levelup_before.level, user().levelup_before.live_point, user().live_point,
                          user().self_player->level, user().self_player->pet_level_limit),
               std::tuple(1, 150, 160, 2, 6));
@@ -89,7 +91,7 @@ TEST_F(Incoming, PushesWaitInTheirShowingOrderAndBehindAGuide)
     std::vector<std::string> order;
     while (const auto push = user().takePush())
         order.push_back(std::to_string(push->kind) + push->msg->push_announce().content());
-    EXPECT_THAT(order, ElementsAre("2a", "2b", "3b", "4b", "0a"));
+    EXPECT_THAT(order, ElementsAre("2a", "2b", "2", "3b", "4b", "0a"));
 }
 
 TEST_F(Incoming, ArenaCoolDownAndVipAllowances)
