@@ -153,6 +153,18 @@ TEST_F(Incoming, PositionsAndChannelsOutOfRangeAreMadeSafe)
     EXPECT_THAT(user().chat_lists, ElementsAre(IsEmpty(), IsEmpty(), testing::SizeIs(1)));
 }
 
+TEST_F(Incoming, ATeamHoldsEachPetOnceAndEachPlaceOnce)
+{
+    constexpr std::pair<int, int> kPetsAndPlaces[] = {{101, 2}, {102, 2}, {103, 17}, {101, -4}, {104, 9}};
+    std::string members;
+    for (const auto& [pet, pos] : kPetsAndPlaces)
+        members += fmt::format("team_member {{ pos: {} petinfo {} }} ", pos, petText(pet, 1));
+    enterGame("pet_info { team_info { teams { " + members + "} } }");
+    EXPECT_THAT(innerIds(user().self_player->team), ElementsAre(101, 102, 103, 0, 104, 0));
+    EXPECT_THAT(user().self_player->team_pos, ElementsAre(2, 0, 1, 3, 4, 5));
+    EXPECT_THAT(innerIds(user().getFightTeam(false)), ElementsAre(102, 103, 101, 0, 104, 0));
+}
+
 TEST_F(Incoming, TheOwnProfileLeavesTheOwnTeamAndPetsAlone)
 {
     enterGame("pet_info { all_pets { all_pets " + petText(3, 1) + "} team_info { teams { team_member { petinfo " +
@@ -241,7 +253,10 @@ TEST_F(Incoming, HostileMessagesLeaveAModelThatScreensCanRead)
         user().getPlayerListByArea(players, {30, 120}, false, {360, 360});
         ASSERT_LE(user().getFightTeam(false).size(), 6u);
         for (const auto& [id, player] : user().players)
-            ASSERT_THAT(player->team_pos, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(6))));
+            ASSERT_THAT(player->team_pos, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5));
+        if (const PlayerPtr& self = user().self_player)
+            for (std::size_t slot = 0; slot < self->team.size(); ++slot)
+                ASSERT_TRUE(!self->team[slot] || std::ranges::count(self->team, self->team[slot]) == 1) << slot;
     }
 }
 
