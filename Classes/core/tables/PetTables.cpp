@@ -162,7 +162,7 @@ int PetTables::getNewUpExpData(int petId, int level) const
         const int next = truncateToInt(static_cast<float>(pet->extra) + static_cast<float>(exp) * pet->coefficient);
         if (next == exp)
             break;
-        if (reached > 1 && next == before)
+        if (next == before)
             return (level - reached - 1) % 2 == 0 ? next : exp;
         before = exp;
         exp = next;
