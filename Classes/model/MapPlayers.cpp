@@ -84,7 +84,8 @@ void onRoamingPlayers(const clientall& reply)
     }
     user->roam_request_pending = false;
     user->roam_players_arrived = true;
-    if (user->roam_players.empty())
+    // Players that came when no place was free are asked for again as soon as there is one.
+    if (reply.ret_map_roamplayer().roamplayers().empty())
         user->roam_retry_timer = kRoamRetrySeconds;
 }
 

@@ -109,4 +109,19 @@ TEST_F(MapModel, AnEmptyWorldIsAskedAgainOnlyAfterAPause)
     EXPECT_THAT(ids(shown), ElementsAre(8));
 }
 
+TEST_F(MapModel, PlayersThatFoundNoFreePlaceAreAskedForAgainAtOnce)
+{
+    user().self_place = kHome;
+    std::vector<PlayerPtr> shown;
+    user().getPlayerListByArea(shown, kHome, true, kWindow);
+    ASSERT_TRUE(nextRequest().has_req_map_roamplayer());
+    // The places were taken in the meantime, so the player who came stands nowhere.
+    user().free_places.clear();
+    answer("ret_map_roamplayer { roamplayers { playerid: 8 } }");
+
+    user().getPlayerListByArea(shown, kHome, true, kWindow);
+    EXPECT_TRUE(user().roam_request_pending);
+    EXPECT_TRUE(nextRequest().has_req_map_roamplayer());
+}
+
 } // namespace
