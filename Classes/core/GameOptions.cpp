@@ -12,12 +12,16 @@ namespace {
 struct Option {
     const char* key;
     int GameData::*value;
+    void (GameSys::*sound)(bool) = nullptr; ///< the switch of the sound that a stored 0 turns off
 };
 
 constexpr Option kOptions[] = {
-    {"Music", &GameData::optionMusic},       {"Effect", &GameData::optionEffect},
-    {"VisitMap", &GameData::optionVisitMap}, {"RecoverTL", &GameData::optionRecoverTL},
-    {"GetTL", &GameData::optionGetTL},       {"Gather", &GameData::optionGather},
+    {"Music", &GameData::optionMusic, &GameSys::setBackMusicOn},
+    {"Effect", &GameData::optionEffect, &GameSys::setEffectOn},
+    {"VisitMap", &GameData::optionVisitMap},
+    {"RecoverTL", &GameData::optionRecoverTL},
+    {"GetTL", &GameData::optionGetTL},
+    {"Gather", &GameData::optionGather},
 };
 
 } // namespace
@@ -32,16 +36,18 @@ void GameData::loadOptions()
     const engine::Json info = document.root()["Info"];
     if (!info.isArray())
         engine::log("{} has no \"Info\" list: the options keep their defaults", kOptionsFile);
+    // Every element that stores a sound as 0 switches it off, whatever a later one stores; a sound that is on keeps
+    // the engine's own volume.
     for (const engine::Json& element : info.elements()) {
         const table::Row row(element, kOptionsFile);
-        for (const Option& option : kOptions)
+        for (const Option& option : kOptions) {
+            if (!element[option.key].exists())
+                continue;
             this->*option.value = row.integer(option.key, this->*option.value);
+            if (option.sound && this->*option.value == 0)
+                (GameSys::getInstance()->*option.sound)(false);
+        }
     }
-    // A sound that is on keeps the engine's own volume.
-    if (optionMusic == 0)
-        GameSys::getInstance()->setBackMusicOn(false);
-    if (optionEffect == 0)
-        GameSys::getInstance()->setEffectOn(false);
 }
 
 void GameData::SaveJson(const std::string& fileName) const

@@ -1,6 +1,7 @@
 #include "core/GameStr.h"
 
 #include "core/GameSys.h"
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
@@ -49,9 +50,13 @@ std::string GameStr::getStringByName(const std::string& id, const std::string& c
 {
     if (const auto table = packaged_.find(category); table != packaged_.end())
         return textOr(table->second, id, id);
-    if (load(packaged_, category, tablePath(category)))
+    const std::string path = tablePath(category);
+    if (load(packaged_, category, path))
         return textOr(packaged_[category], id, "");
-    engine::reportMissing(tablePath(category));
+    if (!engine::files::exists(path))
+        engine::reportMissing(path);
+    else if (broken_.insert(path).second)
+        engine::log("text table {} does not parse", path);
     return "";
 }
 
@@ -64,10 +69,14 @@ std::string GameStr::getLocalStringByName(const std::string& id, const std::stri
     return "";
 }
 
+// A server copy that lacks the id would answer with the id itself, which is no text to show: the packaged table
+// answers instead.
 std::string GameStr::getLocalorSaveStringByName(const std::string& id, const std::string& category)
 {
     std::string text = getLocalStringByName(id, category);
-    return text.empty() ? getStringByName(id, category) : text;
+    const auto table = fromServer_.find(category);
+    const bool sent = table != fromServer_.end() && table->second.contains(id);
+    return text.empty() || !sent ? getStringByName(id, category) : text;
 }
 
 bool GameStr::load(Tables& tables, const std::string& category, const std::string& path)

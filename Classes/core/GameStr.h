@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 /// The texts that the player reads, by id and category. Each category is one table under string/, loaded by its first
@@ -23,7 +24,7 @@ public:
     /// Looks in the copy of a table that the server sent.
     std::string getLocalStringByName(const std::string& id, const std::string& category);
 
-    /// The server's text, or the packaged one when that comes out empty.
+    /// The server's text, or the packaged one when the server's copy lacks the id or its text is empty.
     std::string getLocalorSaveStringByName(const std::string& id, const std::string& category);
 
 private:
@@ -34,6 +35,7 @@ private:
 
     Tables packaged_;
     Tables fromServer_;
+    std::set<std::string> broken_; ///< packaged tables that did not parse, said once each
 };
 
 /// Short for `GameStr::getInstance()->getStringByName`.

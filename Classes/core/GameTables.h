@@ -39,6 +39,12 @@ public:
     const S_Data_PetBoost* getBoostData(int position) const;
     const S_Data_PetBoost* getBoostData(const std::string& pid) const;
 
+    /// The experience that a pet of this kind and level is worth; 0 for an unknown kind. A level above the highest
+    /// that the tables name is worth what that highest level is.
+    int getNewUpExpData(int petId, int level) const;
+    /// The highest pet level that the experience, player and quality tables name.
+    int getHighestPetLevel() const;
+
 protected:
     /// Replaces each table that the server manages when its file yields at least one row.
     void loadManaged(TableSource source);

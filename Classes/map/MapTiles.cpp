@@ -32,10 +32,11 @@ std::string MapManager::getMapPicDir(Place& place, int level)
                        truncateToInt(place.longitude * kNameFactor));
 }
 
+// A folder that could not be made is tried again by the next tile that needs it.
 void MapManager::makeFolder(const std::string& folder)
 {
-    if (madeFolders_.insert(folder).second)
-        gameCreateDir(folder);
+    if (!madeFolders_.contains(folder) && gameCreateDir(folder))
+        madeFolders_.insert(folder);
 }
 
 void MapManager::startDownMapPic(Place place, bool front)

@@ -113,6 +113,7 @@ void GameUser::countDown(float dt)
 
     runsOut(gameshop_refresh_timer, dt);
     runsOut(jjc_challenge_cd, dt);
+    runsOut(roam_retry_timer, dt);
     for (float* timer : {&lottery_diamond_timer, &lottery_money_timer})
         if (runsOut(*timer, dt))
             *timer = 0;

@@ -311,6 +311,7 @@ public:
     std::vector<PlayerPtr> playerList; // the packaged characters, read on first use
     bool roam_request_pending = false;
     bool roam_players_arrived = false; // the map view clears it
+    float roam_retry_timer = 0;        // seconds until an answer that brought nobody may be asked for again
 
     // ---- Progress (Progress.cpp)
 

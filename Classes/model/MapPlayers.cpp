@@ -14,6 +14,9 @@ using Place = GameUser::Place;
 namespace {
 
 constexpr int kRingCharacters = 7;
+/// After an answer that brought nobody, the map asks again only this much later, so that an empty world costs the
+/// server one request a while rather than one a frame.
+constexpr float kRoamRetrySeconds = 5;
 
 // Where character `number` stands on a ring about two cells from the centre.
 Place placeOnRing(Place centre, int number)
@@ -81,6 +84,9 @@ void onRoamingPlayers(const clientall& reply)
     }
     user->roam_request_pending = false;
     user->roam_players_arrived = true;
+    // Players that came when no place was free are asked for again as soon as there is one.
+    if (reply.ret_map_roamplayer().roamplayers().empty())
+        user->roam_retry_timer = kRoamRetrySeconds;
 }
 
 } // namespace
@@ -110,7 +116,7 @@ void GameUser::getPlayerListByArea(std::vector<PlayerPtr>& list, Place centre, b
     free_places = roam ? cells::roamingPlaces(self_place) : std::vector<Place>();
     showVisitors(list, centre, size);
     showRoamingPlayers(list);
-    if (!free_places.empty() && !roam_request_pending)
+    if (!free_places.empty() && !roam_request_pending && roam_retry_timer <= 0)
         requestRoamingPlayers(list);
 }
 

@@ -174,8 +174,11 @@ void GameUser::getPagePetList(std::vector<PetPtr>& all, std::vector<PetPtr>& own
 
     std::vector<GameData::S_Data_ChartPet> rows;
     GameData::getInstance()->getChartPetList(rows);
+    // The rows come in rising number, so none after the first above the page belongs to it.
     for (const auto& row : rows) {
-        if (from < to && (row.id < from || row.id > to))
+        if (from < to && row.id > to)
+            break;
+        if (from < to && row.id < from)
             continue;
         const PetPtr pet = addChartPet(row.id, row.pet_id, 1);
         if (!pet)

@@ -14,6 +14,7 @@ TEST_F(PetRows, APetTakesItsDefaultsCostsAndLinks)
         {"pid":"fox","style":5,"cri":1550,"eva":-150,"change_lv":1,"newup_soul":12,"dungeon_3":7,"evolution_type":2,
          "up_item01":4,"up_item01_num":1,"up_item02":4,"up_item02_num":3,"up_item03":5,"egg":2,
          "for_exp":100,"extra":10,"coefficient":1.5}])");
+    packaged("pet_need_exp.json", R"([{"exp":10},{"exp":20},{"exp":30}])");
 
     const auto& bare = *data().getPetData(0);
     EXPECT_THAT((std::array{bare.body, bare.power, bare.up_pet}), ElementsAre(11, 8, -1));
@@ -33,9 +34,31 @@ TEST_F(PetRows, APetTakesItsDefaultsCostsAndLinks)
 
     EXPECT_EQ(data().getNewUpExpData(1, 0), 100);
     EXPECT_EQ(data().getNewUpExpData(1, 3), 250);
-    EXPECT_EQ(data().getNewUpExpData(1, INT_MAX), INT_MAX);
+    EXPECT_EQ(data().getNewUpExpData(1, INT_MAX), 250);
     EXPECT_EQ(data().getPetData(2), nullptr);
     EXPECT_EQ(data().getPetData(-1), nullptr);
+}
+
+TEST_F(PetRows, ExperienceGoesNoHigherThanTheHighestLevelOfTheTables)
+{
+    packaged("data_pet.json", R"([{"for_exp":1,"extra":1,"coefficient":1.0000001},
+        {"for_exp":100,"extra":10,"coefficient":-1}, {"for_exp":100,"coefficient":-1.5}])");
+    packaged("pet_need_exp.json", R"([{"exp":10},{"exp":20},{"exp":30}])");
+    packaged("data_evolution.json", R"([{"id":1,"lv_max":4}])");
+    packaged("data_player.json", R"([{"Exp":5,"PetLv":2},{"Exp":-1,"PetLv":5}])");
+    ASSERT_EQ(data().getHighestPetLevel(), 5);
+
+    // Levels 1 to 5 walk as they should; a level that the server sends beyond them counts as level 5. The first
+    // pet would climb for some fifty million levels before it settles.
+    const int kLevels[] = {1, 2, 3, 4, 5, 6, INT_MAX};
+    const std::vector<int> kExpected[] = {
+        {1, 2, 3, 4, 5, 5, 5}, {100, -90, 100, -90, 100, 100, 100}, {100, -150, 225, -337, 505, 505, 505}};
+    for (int pet = 0; pet < 3; ++pet) {
+        std::vector<int> exp;
+        for (const int level : kLevels)
+            exp.push_back(data().getNewUpExpData(pet, level));
+        EXPECT_EQ(exp, kExpected[pet]) << pet;
+    }
 }
 
 TEST_F(PetRows, AValueThatDoesNotFitItsColumnReadsAsTheDefault)

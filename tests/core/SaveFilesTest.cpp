@@ -36,14 +36,18 @@ TEST_F(SaveFiles, MissingAndDamagedFilesBecomeTheDefaults)
 
 TEST_F(SaveFiles, OptionsSurviveARestartAndMuteTheMusic)
 {
-    writable("SystemSet.json", R"({"Info":[{"Music":1,"GetTL":1}, {"Music":0,"Effect":"no"}]})");
+    // A sound stored as 0 in any element is switched off, though a later element stores it as 1.
+    writable("SystemSet.json",
+             R"({"Info":[{"Music":1,"Effect":0,"GetTL":1}, {"Music":0,"Effect":"no"}, {"Music":1}]})");
     data().optionGather = 1;
     EXPECT_EQ(engine::audio().musicVolume(), 0);
+    EXPECT_EQ(engine::audio().effectVolume(), 0);
+    EXPECT_THAT((std::array{data().optionMusic, data().optionEffect}), ElementsAre(1, 0));
     data().SaveJson("SystemSet.json");
 
     const GameData again;
     EXPECT_THAT((std::array{again.optionMusic, again.optionEffect, again.optionGetTL, again.optionGather}),
-                ElementsAre(0, 1, 1, 1));
+                ElementsAre(1, 0, 1, 1));
 }
 
 TEST_F(SaveFiles, ValuesReachTheirFileOnlyWhenAsked)

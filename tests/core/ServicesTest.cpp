@@ -1,6 +1,7 @@
 #include "core/GameStr.h"
 #include "core/GameSys.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -53,19 +54,36 @@ TEST_F(Services, TextsNeedTheDefaultTableAndLoadOthersOnDemand)
     EXPECT_EQ(texts->getStringByName("tips_2", "tips"), "");
     EXPECT_EQ(texts->getStringByName("tips_2", "tips"), "tips_2");
     EXPECT_EQ(texts->getStringByName("tips_1", "tips"), "Hello");
+
+    // A table that is there but broken is told apart from one that is missing, once.
+    std::vector<std::string> log;
+    engine::setLogSink([&](std::string_view line) { log.emplace_back(line); });
+    sandbox.put("string/dialogue.json", R"([{"id": "dia_1", "te)");
+    EXPECT_EQ(texts->getStringByName("dia_1", "dialogue"), "");
+    EXPECT_EQ(texts->getStringByName("dia_1", "dialogue"), "");
+    EXPECT_EQ(texts->getStringByName("lv_1", "level_text"), "");
+    engine::setLogSink(nullptr);
+    EXPECT_THAT(log, testing::ElementsAre("text table string/dialogue.json does not parse",
+                                          "missing resource: string/level_text.json"));
+    EXPECT_THAT(engine::takeMissingResources(), testing::ElementsAre("string/level_text.json"));
 }
 
 TEST_F(Services, TheServersTextsComeFirstAndAreReadOnce)
 {
     const std::string serverCopy = GameSys::getWriteResDir("string/huodong_text.json");
     sandbox.put("string/ch_text.json", "[]");
-    sandbox.put("string/huodong_text.json", R"([{"id": "ZH", "text": "packaged"}])");
-    const auto text = [] { return GameStr::getInstance()->getLocalorSaveStringByName("ZH", "huodong_text"); };
+    sandbox.put("string/huodong_text.json", R"([{"id": "ZH", "text": "packaged"}, {"id": "MS", "text": "own"}])");
+    const auto text = [](const std::string& id) {
+        return GameStr::getInstance()->getLocalorSaveStringByName(id, "huodong_text");
+    };
 
     sandbox.put(serverCopy, R"([{"id": "ZH", "te)");
-    EXPECT_EQ(text(), "packaged");
+    EXPECT_EQ(text("ZH"), "packaged");
     sandbox.put(serverCopy, R"([{"id": "ZH", "text": "sent"}])");
-    EXPECT_EQ(text(), "sent");
+    EXPECT_EQ(text("ZH"), "sent");
     sandbox.put(serverCopy, R"([{"id": "ZH", "text": "later"}])");
-    EXPECT_EQ(text(), "sent");
+    EXPECT_EQ(text("ZH"), "sent");
+    // An id that the server's copy lacks shows the packaged text, never the id itself.
+    EXPECT_EQ(text("MS"), "own");
+    EXPECT_EQ(text("MS"), "own");
 }

@@ -1,3 +1,4 @@
+#include "core/GameSys.h"
 #include "core/MapTileGrid.h"
 #include "devserver/tiles/TileService.h"
 #include "devserver/tiles/Town.h"
@@ -155,6 +156,20 @@ TEST_F(Map, ADamagedCacheFileIsReplacedAndASoundOneIsKept)
     count(MapLayer::getCurLayer());
     EXPECT_EQ(compact, 1);
     EXPECT_GE(whole, 2);
+}
+
+TEST_F(Map, ATileFolderThatCouldNotBeMadeIsTriedAgain)
+{
+    const std::filesystem::path root = GameSys::getWriteResDir("maps");
+    ASSERT_TRUE(engine::files::write(root.string(), "a file where the folder belongs"));
+    const std::filesystem::path folder = std::filesystem::path(fileOf(kHome)).parent_path();
+    EXPECT_FALSE(std::filesystem::is_directory(root));
+
+    engine::files::remove(root.string());
+    manager.startDownMapPic(kHome, true);
+    serve();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(engine::files::exists(fileOf(kHome)));
 }
 
 TEST_F(Map, NeighbouringTilesFitTogether)

@@ -86,4 +86,42 @@ TEST_F(MapModel, AWindowShowsOneVisitorACellAndAsksOnceForRoamingPlayers)
     EXPECT_FALSE(user().roam_request_pending);
 }
 
+TEST_F(MapModel, AnEmptyWorldIsAskedAgainOnlyAfterAPause)
+{
+    user().self_place = kHome;
+    std::vector<PlayerPtr> shown;
+    user().getPlayerListByArea(shown, kHome, true, kWindow);
+    ASSERT_TRUE(nextRequest().has_req_map_roamplayer());
+    answer("ret_map_roamplayer { IsOK: 0 }");
+
+    // The map redraws every frame; none of those frames may ask again at once.
+    for (int frame = 0; frame < 60; ++frame) {
+        user().getPlayerListByArea(shown, kHome, true, kWindow);
+        ASSERT_FALSE(user().roam_request_pending) << frame;
+        user().running(1 / 60.0f);
+    }
+    user().running(4.5f);
+    user().getPlayerListByArea(shown, kHome, true, kWindow);
+    ASSERT_TRUE(user().roam_request_pending);
+    ASSERT_TRUE(nextRequest().has_req_map_roamplayer());
+    answer("ret_map_roamplayer { roamplayers { playerid: 8 } }");
+    user().getPlayerListByArea(shown, kHome, true, kWindow);
+    EXPECT_THAT(ids(shown), ElementsAre(8));
+}
+
+TEST_F(MapModel, PlayersThatFoundNoFreePlaceAreAskedForAgainAtOnce)
+{
+    user().self_place = kHome;
+    std::vector<PlayerPtr> shown;
+    user().getPlayerListByArea(shown, kHome, true, kWindow);
+    ASSERT_TRUE(nextRequest().has_req_map_roamplayer());
+    // The places were taken in the meantime, so the player who came stands nowhere.
+    user().free_places.clear();
+    answer("ret_map_roamplayer { roamplayers { playerid: 8 } }");
+
+    user().getPlayerListByArea(shown, kHome, true, kWindow);
+    EXPECT_TRUE(user().roam_request_pending);
+    EXPECT_TRUE(nextRequest().has_req_map_roamplayer());
+}
+
 } // namespace

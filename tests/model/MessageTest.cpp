@@ -79,6 +79,8 @@ TEST_F(Incoming, PushesWaitInTheirShowingOrderAndBehindAGuide)
     receive("push_player_levelup { level_now: 2 livepoint_info { lp_now: 160 lp_max: 152 } } push_announce { content: "
             "'a' }");
     receive("push_complete_raid { } req_newer_loginaward { } push_announce { content: 'b' }");
+    receive("push_announce { }");
+    EXPECT_EQ(user().announce_text, "");
     EXPECT_EQ(std::tuple(user().levelup_before.level, user().levelup_before.live_point, user().live_point,
                          user().self_player->level, user().self_player->pet_level_limit),
               std::tuple(1, 150, 160, 2, 6));
@@ -89,7 +91,7 @@ TEST_F(Incoming, PushesWaitInTheirShowingOrderAndBehindAGuide)
     std::vector<std::string> order;
     while (const auto push = user().takePush())
         order.push_back(std::to_string(push->kind) + push->msg->push_announce().content());
-    EXPECT_THAT(order, ElementsAre("2a", "2b", "3b", "4b", "0a"));
+    EXPECT_THAT(order, ElementsAre("2a", "2b", "2", "3b", "4b", "0a"));
 }
 
 TEST_F(Incoming, ArenaCoolDownAndVipAllowances)
@@ -160,6 +162,18 @@ TEST_F(Incoming, AnotherPlayersMemberOfKindZeroIsAnEmptySlot)
     const auto& team = user().getPlayerData(2)->team;
     ASSERT_TRUE(team[0] && team[2]);
     EXPECT_EQ(std::tuple(team[0]->catalogue->id, team[1], team[2]->catalogue->id), std::tuple(1, nullptr, 3));
+}
+
+TEST_F(Incoming, ATeamHoldsEachPetOnceAndEachPlaceOnce)
+{
+    constexpr std::pair<int, int> kPetsAndPlaces[] = {{101, 2}, {102, 2}, {103, 17}, {101, -4}, {104, 9}};
+    std::string members;
+    for (const auto& [pet, pos] : kPetsAndPlaces)
+        members += fmt::format("team_member {{ pos: {} petinfo {} }} ", pos, petText(pet, 1));
+    enterGame("pet_info { team_info { teams { " + members + "} } }");
+    EXPECT_THAT(innerIds(user().self_player->team), ElementsAre(101, 102, 103, 0, 104, 0));
+    EXPECT_THAT(user().self_player->team_pos, ElementsAre(2, 0, 1, 3, 4, 5));
+    EXPECT_THAT(innerIds(user().getFightTeam(false)), ElementsAre(102, 103, 101, 0, 104, 0));
 }
 
 TEST_F(Incoming, TheOwnProfileLeavesTheOwnTeamAndPetsAlone)
@@ -250,7 +264,10 @@ TEST_F(Incoming, HostileMessagesLeaveAModelThatScreensCanRead)
         user().getPlayerListByArea(players, {30, 120}, false, {360, 360});
         ASSERT_LE(user().getFightTeam(false).size(), 6u);
         for (const auto& [id, player] : user().players)
-            ASSERT_THAT(player->team_pos, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(6))));
+            ASSERT_THAT(player->team_pos, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5));
+        if (const PlayerPtr& self = user().self_player)
+            for (std::size_t slot = 0; slot < self->team.size(); ++slot)
+                ASSERT_TRUE(!self->team[slot] || std::ranges::count(self->team, self->team[slot]) == 1) << slot;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/tables/Columns.h"
 #include "core/tables/Lookup.h"
-#include "core/tables/Truncate.h"
 
 #include <fmt/format.h>
 
@@ -147,21 +146,6 @@ const Pet* PetTables::getPetData(const std::string& pid) const
 int PetTables::getPetCount() const
 {
     return static_cast<int>(petList.size());
-}
-
-int PetTables::getNewUpExpData(int petId, int level) const
-{
-    const Pet* pet = getPetData(petId);
-    if (!pet)
-        return 0;
-    int exp = pet->for_exp;
-    for (int reached = 1; reached < level; ++reached) {
-        const int next = truncateToInt(static_cast<float>(pet->extra) + static_cast<float>(exp) * pet->coefficient);
-        if (next == exp)
-            break;
-        exp = next;
-    }
-    return exp;
 }
 
 TableKinds::E_Data_ElementType PetTables::getElementType(const std::string& name)

@@ -70,9 +70,6 @@ public:
     const S_DataPet* getPetData(const std::string& pid) const;
     int getPetCount() const;
 
-    /// The experience that a pet of this kind and level is worth; 0 for an unknown kind.
-    int getNewUpExpData(int petId, int level) const;
-
     static TableKinds::E_Data_ElementType getElementType(const std::string& name);
     static std::string getPetStarColor(int colour, bool small);
     static std::string getPetTypePic(int feedMode);

@@ -9,20 +9,27 @@ using namespace clientpackage;
 namespace model {
 namespace {
 
-// Gives the first slots the positions that the server sent. The other slots, and those whose position does not
-// exist, get the free positions in rising order.
+// Gives the first slots the positions that the server sent. The other slots, those whose position does not exist
+// and those whose position an earlier slot holds, get the free positions in rising order: one place, one slot.
 template <std::size_t Count>
 void assignPositions(std::array<int, Count>& positions, const std::vector<int>& sent)
 {
-    int nextFree = 0;
-    for (std::size_t slot = 0; slot < Count; ++slot) {
-        if (slot < sent.size() && inRange(positions, sent[slot])) {
+    std::array<bool, Count> taken{};
+    std::array<bool, Count> placed{};
+    for (std::size_t slot = 0; slot < std::min(Count, sent.size()); ++slot) {
+        if (inRange(positions, sent[slot]) && !taken[sent[slot]]) {
             positions[slot] = sent[slot];
-            continue;
+            taken[sent[slot]] = placed[slot] = true;
         }
-        while (contains(sent, nextFree))
+    }
+    std::size_t nextFree = 0;
+    for (std::size_t slot = 0; slot < Count; ++slot) {
+        if (placed[slot])
+            continue;
+        while (taken[nextFree])
             ++nextFree;
-        positions[slot] = nextFree++;
+        positions[slot] = static_cast<int>(nextFree);
+        taken[nextFree] = true;
     }
 }
 
@@ -97,9 +104,12 @@ void applyTeam(GameUser& user, UserPlayer& player, const self_pets_team_info_sin
         if (!inRange(player.team, slot))
             continue;
         const single_pet_detail& detail = member.petinfo().pet_info();
-        if (&player == user.self_player.get())
-            player.team[slot] = user.addPet(member.petinfo());
-        else
+        if (&player == user.self_player.get()) {
+            // A pet stands in one slot at most: a second mention leaves its slot empty.
+            const PetPtr pet = user.addPet(member.petinfo());
+            const auto earlier = player.team.begin() + slot;
+            player.team[slot] = std::find(player.team.begin(), earlier, pet) == earlier ? pet : nullptr;
+        } else
             player.setTeamPet(slot, detail.petid(), detail.level(), detail.quality());
     }
     assignPositions(player.team_pos, sites);

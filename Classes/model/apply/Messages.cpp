@@ -36,7 +36,8 @@ void queuePush(GameUser& user, const clientall& m, UserPushInfo::Kind kind)
 
 void applyAnnouncements(GameUser& user, const clientall& m)
 {
-    if (m.push_announce().has_content()) {
+    // A notice is queued with whatever text came with it, none included.
+    if (m.has_push_announce()) {
         user.announce_text = m.push_announce().content();
         queuePush(user, m, UserPushInfo::kNotice);
     }
