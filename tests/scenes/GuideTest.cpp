@@ -28,6 +28,8 @@ struct GuideTest : testing::Test {
         user().self_player = std::make_shared<UserPlayer>();
     }
 
+    ~GuideTest() override { endGame(); }
+
     void enterAt(int level, std::map<int, int> steps = {})
     {
         user().self_player->level = level;
@@ -218,6 +220,52 @@ TEST_F(GuideTest, TheGuideAndItsHoldOnTouchesGoWithTheScene)
     EXPECT_FALSE(MainScene::check_guide(20));
     EXPECT_FALSE(user().guide_running);
     EXPECT_EQ(user().check_gs_step(20), -1);
+}
+
+TEST_F(GuideTest, APresentationThatClosesStartsEachChainedGuideDueInTurn)
+{
+    constexpr int kDone = GameUser::kGuideFinished;
+    struct Case {
+        std::map<int, int> steps;
+        int guide;
+    };
+    const Case cases[] = {
+        {{{20, kDone}}, 21},
+        {{{20, kDone}, {21, 4}}, 0},
+        {{{30, kDone}}, 31},
+        {{{30, kDone}, {31, kDone}}, 32},
+        // In the order of the chains, whatever the order of the records.
+        {{{30, kDone}, {20, kDone}}, 21},
+        // A record that is no step keeps its own guide from starting, but not the next one.
+        {{{20, kDone}, {21, -2}, {30, kDone}}, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "guide " << c.guide);
+        runEmptyScene();
+        stepFrames(1);
+        enterAt(6, c.steps);
+        EXPECT_EQ(NewerGuide::startFollowingGuide(), c.guide != 0);
+        EXPECT_EQ(guide() ? guide()->guide() : 0, c.guide);
+    }
+}
+
+TEST_F(GuideTest, PushesWaitForTheNextGuideOfAChainOnlyWhileItsSceneLasts)
+{
+    struct BlankDlg : GameDlg {};
+    enterAt(2, {{10, GameUser::kGuideFinished}});
+    // Past its last step the draw's guide ends at once, and the team's is awaited.
+    ASSERT_TRUE(NewerGuide::show(&user(), 20, 4));
+    stepFrames(2);
+    ASSERT_EQ(guide(), nullptr);
+    MainScene::getInstance()->addChild(engine::create<BlankDlg>());
+    EXPECT_TRUE(NewerGuide::holdsPushes(*MainScene::getInstance()));
+
+    // Back at the login and in again, the presentation that would start it is gone with its scene.
+    runEmptyScene();
+    stepFrames(1);
+    enterAt(2, user().guide_steps);
+    MainScene::getInstance()->addChild(engine::create<BlankDlg>());
+    EXPECT_FALSE(NewerGuide::holdsPushes(*MainScene::getInstance()));
 }
 
 } // namespace
