@@ -5,11 +5,15 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollArea.h"
 #include "net/GameMsg.h"
 #include "platform/Analytics.h"
+#include "platform/channel/ChannelDialog.h"
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/guide/GuideTable.h"
 #include "ui/Screen.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +80,7 @@ bool NewerGuide::init()
     setSize(engine::visibleSize());
     engine::InputListener& claimer = addListener();
     claimer.touchBegan = [](const engine::Touch&) { return true; };
+    claimer_ = &claimer;
     engine::InputListener& listener = addListener(kListenerPriority);
     listener.touchBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
     listener.touchMoved = [this](const engine::Touch& touch) { touchMoved(touch); };
@@ -219,6 +224,10 @@ void NewerGuide::show_clip(const GuideStep& entry)
         retryAnchor = entry.anchor;
         return;
     }
+    // A widget further down a list than a short screen shows is brought into its window first.
+    for (Node* holder = widget->parent(); holder; holder = holder->parent())
+        if (auto* list = dynamic_cast<engine::ScrollArea*>(holder))
+            list->reveal(*widget);
     const engine::Rect box = widget->worldBox();
     const engine::Size scaled{box.size.width * entry.scale, box.size.height * entry.scale};
     holeCentre = box.center();
@@ -323,10 +332,36 @@ bool NewerGuide::inHole(engine::Vec2 point) const
     return holeRect.contains(point);
 }
 
+bool NewerGuide::coveredByDialog() const
+{
+    const auto isDialog = [](const Node* node) {
+        const bool dialog = (dynamic_cast<const GameDlg*>(node) && !dynamic_cast<const NewerGuide*>(node)) ||
+                            dynamic_cast<const quvogamesdk::ChannelDialog*>(node);
+        return dialog && node->isShown();
+    };
+    // Siblings after a node in its parent's list are drawn in front of it, and so of all that it holds.
+    for (const Node* node = this; node->parent(); node = node->parent()) {
+        const auto& siblings = node->parent()->children();
+        const auto self = std::ranges::find(siblings, node, [](const auto& sibling) { return sibling.get(); });
+        if (self != siblings.end() &&
+            std::any_of(std::next(self), siblings.end(), [&](const auto& sibling) { return isDialog(sibling.get()); }))
+            return true;
+    }
+    return false;
+}
+
 bool NewerGuide::touchBegan(const engine::Touch& touch)
 {
     guideListener->swallows = true;
-    if (linking() || !clipNode || waitTimer > 0 || touchCooldown > 0 || retryPending || panelShown)
+    claimer_->swallows = false;
+    if (linking())
+        return true;
+    // The dialog hears the touch first; what it leaves stops at the guide, which neither lets it through nor moves on.
+    if (coveredByDialog()) {
+        claimer_->swallows = true;
+        return false;
+    }
+    if (!clipNode || waitTimer > 0 || touchCooldown > 0 || retryPending || panelShown)
         return true;
     if (GameUser::getInstance()->guide_wait == GameUser::kGuideTapped || !stencil)
         return true;
