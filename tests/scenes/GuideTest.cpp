@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 #include "engine/host/Host.h"
 #include "engine/scene/SceneStack.h"
+#include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
@@ -266,6 +267,30 @@ TEST_F(GuideTest, PushesWaitForTheNextGuideOfAChainOnlyWhileItsSceneLasts)
     enterAt(2, user().guide_steps);
     MainScene::getInstance()->addChild(engine::create<BlankDlg>());
     EXPECT_FALSE(NewerGuide::holdsPushes(*MainScene::getInstance()));
+}
+
+TEST_F(GuideTest, AHoleBringsItsWidgetIntoItsListsWindowFirst)
+{
+    enterAt(6);
+    auto* list = engine::ScrollArea::create();
+    list->setSize({560, 300});
+    list->setInnerSize({560, 900});
+    list->setPosition({80, 400});
+    auto* row = engine::Widget::create();
+    row->setSize({560, 130});
+    row->setAnchor({});
+    list->addChild(row);
+    MainScene::getInstance()->addChild(list);
+    MainScene::guide_pet_team_addmember = row;
+    const engine::Rect window = list->worldBox();
+    ASSERT_FALSE(window.contains(row->worldBox().center()));
+
+    // The hole of the step that adds a member to the team.
+    ASSERT_TRUE(NewerGuide::show(&user(), 21, 6));
+    stepFrames(2);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    EXPECT_TRUE(window.contains(row->worldBox().origin) && window.contains(row->worldBox().center()));
+    EXPECT_EQ(guide()->hole().center(), row->worldBox().center());
 }
 
 } // namespace
