@@ -1,4 +1,5 @@
 #include "app/GameApplication.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/host/Host.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/ScrollArea.h"
@@ -128,6 +129,38 @@ TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
         EXPECT_EQ(pixel(guided, inside).*channel, pixel(plain, inside).*channel);
         EXPECT_NEAR(pixel(guided, outside).*channel, pixel(plain, outside).*channel * kept, 2);
     }
+}
+
+TEST_F(GuideTest, TheFightButtonsHoleAndHandLeaveItsCaptionToBeRead)
+{
+    engine::OffscreenHost host(engine::visibleSize());
+    enterAt(1);
+    tapAt({360, 300});
+    stepSeconds(0.7);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    const engine::Widget* button = widgetAt(MainScene::getInstance(), "tiaozhan_butten");
+    const engine::Text* caption = nullptr;
+    for (const auto& decor : button->decor())
+        caption = caption ? caption : dynamic_cast<const engine::Text*>(decor.get());
+    ASSERT_NE(caption, nullptr);
+    // A decoration is placed in its widget's box.
+    const engine::Rect words{button->worldBox().origin + caption->boundingBox().origin, caption->boundingBox().size};
+    const engine::Rect hole = guide()->hole();
+    EXPECT_TRUE(hole.contains(words.origin) && hole.contains({words.right(), words.top()}));
+
+    // Early in its tap the hand is farthest from the spot, and the ring around the spot has not spread yet.
+    auto* hand = dynamic_cast<engine::Skeleton*>(guide()->childByTag(NewerGuide::kHandTag));
+    ASSERT_NE(hand, nullptr);
+    hand->play("point_hand", engine::Playback::Loop);
+    stepFrames(6);
+    const engine::Image pointed = host.capture();
+    hand->setVisible(false);
+    const engine::Image bare = host.capture();
+    int covered = 0;
+    for (int y = int(words.bottom()); y < int(words.top()); ++y)
+        for (int x = int(words.left()); x < int(words.right()); ++x)
+            covered += pointed.at(x, bare.height - 1 - y) != bare.at(x, bare.height - 1 - y);
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)

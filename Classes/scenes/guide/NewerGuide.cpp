@@ -20,6 +20,8 @@ namespace {
 constexpr int kCoverZ = -999;
 constexpr int kHandZ = 20;
 constexpr float kHandFlipShare = 0.7f;
+// How far the hand reaches from its fingertip, tapping motion included.
+constexpr float kHandReach = 160;
 constexpr float kStencilAlpha = 0.03f;
 constexpr const char* kHolePicture = "newerguide/hole.png";
 // Pictures 1 to 4 explain the tutorial fight, whose every page is counted.
@@ -249,9 +251,12 @@ void NewerGuide::show_clip(const GuideStep& entry)
         skeleton->setName("newplayer_hand");
         skeleton->play("point_hand", engine::Playback::Loop);
         skeleton->setPosition(holeCentre);
-        // Near the right edge the hand comes from the left, so that it stays on the screen.
+        // Near the right edge the hand comes from the left, so that it stays on the screen. It comes from above
+        // wherever it fits there, so that it leaves uncovered the caption that buttons carry below their picture.
         if (holeCentre.x > engine::visibleSize().width * kHandFlipShare)
             skeleton->setScaleX(-1);
+        if (holeCentre.y + kHandReach < engine::visibleSize().height)
+            skeleton->setScaleY(-1);
         addChild(skeleton, kHandZ, kHandTag);
         hand = skeleton;
     }
