@@ -5,7 +5,9 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollArea.h"
+#include "engine/ui/Text.h"
 #include "net/GameMsg.h"
 #include "platform/Analytics.h"
 #include "platform/channel/ChannelDialog.h"
@@ -29,6 +31,20 @@ constexpr int kLastCountedPicture = 4;
 constexpr const char* kTipEvent = "newplayertip";
 
 WeakPtr<NewerGuide> current;
+
+bool holdsText(const engine::Node& node)
+{
+    return dynamic_cast<const engine::Text*>(&node) ||
+           std::ranges::any_of(node.children(), [](const auto& child) { return holdsText(*child); });
+}
+
+// A button's caption is its own text or one in its decoration.
+bool carriesCaption(const Widget& widget)
+{
+    const auto* button = dynamic_cast<const engine::Button*>(&widget);
+    return button && (!button->caption().empty() ||
+                      std::ranges::any_of(button->decor(), [](const auto& decor) { return holdsText(*decor); }));
+}
 
 std::string picturePath(int number)
 {
@@ -251,11 +267,11 @@ void NewerGuide::show_clip(const GuideStep& entry)
         skeleton->setName("newplayer_hand");
         skeleton->play("point_hand", engine::Playback::Loop);
         skeleton->setPosition(holeCentre);
-        // Near the right edge the hand comes from the left, so that it stays on the screen. It comes from above
-        // wherever it fits there, so that it leaves uncovered the caption that buttons carry below their picture.
+        // Near the right edge the hand comes from the left, so that it stays on the screen. To a button with a
+        // caption, which sits in its lower half, it comes from above where it fits there.
         if (holeCentre.x > engine::visibleSize().width * kHandFlipShare)
             skeleton->setScaleX(-1);
-        if (holeCentre.y + kHandReach < engine::visibleSize().height)
+        if (carriesCaption(*widget) && holeCentre.y + kHandReach < engine::visibleSize().height)
             skeleton->setScaleY(-1);
         addChild(skeleton, kHandZ, kHandTag);
         hand = skeleton;
