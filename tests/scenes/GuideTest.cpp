@@ -2,6 +2,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/host/Host.h"
 #include "engine/scene/SceneStack.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "model/GameUser.h"
@@ -129,6 +130,52 @@ TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
         EXPECT_EQ(pixel(guided, inside).*channel, pixel(plain, inside).*channel);
         EXPECT_NEAR(pixel(guided, outside).*channel, pixel(plain, outside).*channel * kept, 2);
     }
+}
+
+TEST_F(GuideTest, ADialogInFrontOfTheGuideTakesItsOwnTapsAndLetsNoneThroughToTheScreen)
+{
+    enterAt(1);
+    tapAt({360, 300});
+    stepSeconds(0.7);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    const engine::Rect hole = guide()->hole();
+    const engine::Widget* petMenu = widgetAt(MainScene::getInstance(), "menu_pet");
+    ASSERT_NE(petMenu, nullptr);
+    ASSERT_FALSE(hole.contains(petMenu->worldBox().center()));
+
+    // A small dialog, with nothing to keep the taps beside it from what lies behind.
+    struct SmallDlg : GameDlg {};
+    auto* dialog = engine::create<SmallDlg>();
+    auto* button = engine::Button::create();
+    button->setSize({120, 80});
+    button->setPosition({100, 100});
+    int tapped = 0;
+    button->setTapHandler([&tapped] { ++tapped; });
+    dialog->addChild(button);
+    dialog->openOnRunningScene();
+    stepFrames(1);
+
+    tapAt({100, 100});
+    stepFrames(2);
+    EXPECT_EQ(tapped, 1);
+    // Beside the dialog, neither the screen under the guide nor the widget in its hole hears a tap.
+    for (const engine::Vec2 place : {petMenu->worldBox().center(), hole.center()}) {
+        tapAt(place);
+        stepFrames(3);
+        EXPECT_EQ(MainScene::getInstance()->viewList.size(), 1u);
+        EXPECT_EQ(guide()->currentStep(), 1);
+        EXPECT_EQ(user().guide_wait, GameUser::kGuidePointing);
+    }
+
+    // With the dialog gone the guide goes on as before: its hole takes the tap, and nothing beside it does.
+    dialog->close();
+    stepFrames(1);
+    tapAt(petMenu->worldBox().center());
+    stepFrames(3);
+    EXPECT_EQ(MainScene::getInstance()->viewList.size(), 1u);
+    tapAt(hole.center());
+    stepFrames(3);
+    EXPECT_EQ(guide()->currentStep(), 2);
 }
 
 TEST_F(GuideTest, TheFightButtonsHoleAndHandLeaveItsCaptionToBeRead)
