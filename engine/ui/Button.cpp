@@ -116,6 +116,13 @@ Widget* Button::cloneLook() const
     return copy;
 }
 
+Rect Button::touchArea() const
+{
+    const Size box = size();
+    const Size kept{box.width * look_.touchShare, box.height * look_.touchShare};
+    return {{(box.width - kept.width) / 2, (box.height - kept.height) / 2}, kept};
+}
+
 void Button::touched(TouchPhase, const Touch&)
 {
     if (!isScheduled(kPressTimer))

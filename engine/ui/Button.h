@@ -37,12 +37,16 @@ public:
     /// Raises icon and caption above the centre, to the middle of the picture's face.
     void setLift(float lift) { look_.lift = lift; }
 
+    /// Only this share of the box, about its centre, takes touches: for a picture whose face has a margin around it.
+    void setTouchShare(float share) { look_.touchShare = share; }
+
     std::string shownText() const override { return caption(); }
 
 protected:
     void drawLook(DrawList& list, const DrawState& state) override;
     float lookScale() const override;
     Widget* cloneLook() const override;
+    Rect touchArea() const override;
     void touched(TouchPhase phase, const Touch& touch) override;
 
 private:
@@ -53,6 +57,7 @@ private:
         Skin icon;
         float iconSize = 0;
         float lift = 0;
+        float touchShare = 1;
         TextBlock caption;
         TextStyle style;
         std::optional<Color> dimColor;

@@ -53,6 +53,7 @@ Widget* makeButton(const WidgetSpec& spec, const TextLookUp& texts)
     button->setMode(spec.mode);
     button->setIcon(spec.icon, spec.iconSize);
     button->setLift(spec.lift);
+    button->setTouchShare(spec.touchShare);
     button->setCaptionStyle(textStyle(spec, 0.5f));
     button->setCaption(wording(spec, texts));
     if (spec.dimColor)

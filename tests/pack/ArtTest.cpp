@@ -3,6 +3,8 @@
 #include "tools/pack/art/ArtSource.h"
 #include "tools/pack/art/Image.h"
 
+#include <filesystem>
+
 namespace pack {
 namespace {
 
@@ -63,6 +65,33 @@ TEST_F(ArtTest, EveryFrameLiesWhereItsSheetSaysWithItsEdgeExtruded)
         EXPECT_EQ(texture.at(rect(0) + rect(2) + 1, rect(1) + rect(3) + 1), color) << n;
     }
     EXPECT_EQ(decodePng(output("images/copy.png")).at(8, 8), (Image::Pixel{255, 0, 0, 128})) << "straight alpha";
+}
+
+TEST_F(ArtTest, APictureShowsAPetAsThePetsOwnSheetsDrawIt)
+{
+    // The pets' own parts, builds and movements, and one pet of ours.
+    const std::filesystem::path resources = RESOURCES_FOLDER;
+    for (const char* folder : {"pets", "bones/pets/rigs"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder))
+            if (entry.is_regular_file() && entry.path().filename() != "recipes.json")
+                put(std::filesystem::relative(entry.path(), resources).string(), loadFile(entry.path()).value_or(""));
+    put("pets/recipes.json", R"({ "p054": { "element": "fire", "build": "bun", "main": "#ffa08a" } })");
+    put("images/page.svg", R"(<art><picture name="page.png" size="100"><reuse picture="Face/p054a.png"/></picture>
+        <picture name="stage.png" size="120 100"><reuse picture="Body/p054a.png"/></picture></art>)");
+    ASSERT_EQ(buildError(), "");
+
+    const rapidjson::Document faces = parseJson("", output("bones/pets/faces.plist"));
+    const Image sheet = decodePng(output("bones/pets/" + std::string(faces["texture"].GetString())));
+    const auto& rect = faces["frames"]["Face/p054a.png"]["rect"];
+    const Image page = decodePng(output("images/page.png"));
+    for (const int at : {20, 50, 80})
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(page.at(at, at)[channel], sheet.at(rect[0].GetInt() + at, rect[1].GetInt() + at)[channel], 3)
+                << at;
+    EXPECT_NE(decodePng(output("images/stage.png")).at(60, 70)[3], 0) << "the body stands in the middle";
+    // The pet's pictures stay in its own sheets.
+    EXPECT_STREQ(parseJson("", output("images/index.json"))["Face/p054a.png"].GetString(), "bones/pets/faces.plist");
+    EXPECT_EQ(output("images/Face/p054a.png"), "");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "app/GameApplication.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/host/Host.h"
 #include "engine/scene/SceneStack.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
@@ -27,6 +30,8 @@ struct GuideTest : testing::Test {
         GameMsg::serverPort = peer.port();
         user().self_player = std::make_shared<UserPlayer>();
     }
+
+    ~GuideTest() override { endGame(); }
 
     void enterAt(int level, std::map<int, int> steps = {})
     {
@@ -127,6 +132,84 @@ TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
     }
 }
 
+TEST_F(GuideTest, ADialogInFrontOfTheGuideTakesItsOwnTapsAndLetsNoneThroughToTheScreen)
+{
+    enterAt(1);
+    tapAt({360, 300});
+    stepSeconds(0.7);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    const engine::Rect hole = guide()->hole();
+    const engine::Widget* petMenu = widgetAt(MainScene::getInstance(), "menu_pet");
+    ASSERT_NE(petMenu, nullptr);
+    ASSERT_FALSE(hole.contains(petMenu->worldBox().center()));
+
+    // A small dialog, with nothing to keep the taps beside it from what lies behind.
+    struct SmallDlg : GameDlg {};
+    auto* dialog = engine::create<SmallDlg>();
+    auto* button = engine::Button::create();
+    button->setSize({120, 80});
+    button->setPosition({100, 100});
+    int tapped = 0;
+    button->setTapHandler([&tapped] { ++tapped; });
+    dialog->addChild(button);
+    dialog->openOnRunningScene();
+    stepFrames(1);
+
+    tapAt({100, 100});
+    stepFrames(2);
+    EXPECT_EQ(tapped, 1);
+    // Beside the dialog, neither the screen under the guide nor the widget in its hole hears a tap.
+    for (const engine::Vec2 place : {petMenu->worldBox().center(), hole.center()}) {
+        tapAt(place);
+        stepFrames(3);
+        EXPECT_EQ(MainScene::getInstance()->viewList.size(), 1u);
+        EXPECT_EQ(guide()->currentStep(), 1);
+        EXPECT_EQ(user().guide_wait, GameUser::kGuidePointing);
+    }
+
+    // With the dialog gone the guide goes on as before: its hole takes the tap, and nothing beside it does.
+    dialog->close();
+    stepFrames(1);
+    tapAt(petMenu->worldBox().center());
+    stepFrames(3);
+    EXPECT_EQ(MainScene::getInstance()->viewList.size(), 1u);
+    tapAt(hole.center());
+    stepFrames(3);
+    EXPECT_EQ(guide()->currentStep(), 2);
+}
+
+TEST_F(GuideTest, TheFightButtonsHoleAndHandLeaveItsCaptionToBeRead)
+{
+    engine::OffscreenHost host(engine::visibleSize());
+    enterAt(1);
+    tapAt({360, 300});
+    stepSeconds(0.7);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    const engine::Widget* button = widgetAt(MainScene::getInstance(), "tiaozhan_butten");
+    const engine::Text* caption = nullptr;
+    for (const auto& decor : button->decor())
+        caption = caption ? caption : dynamic_cast<const engine::Text*>(decor.get());
+    ASSERT_NE(caption, nullptr);
+    // A decoration is placed in its widget's box.
+    const engine::Rect words{button->worldBox().origin + caption->boundingBox().origin, caption->boundingBox().size};
+    const engine::Rect hole = guide()->hole();
+    EXPECT_TRUE(hole.contains(words.origin) && hole.contains({words.right(), words.top()}));
+
+    // Early in its tap the hand is farthest from the spot, and the ring around the spot has not spread yet.
+    auto* hand = dynamic_cast<engine::Skeleton*>(guide()->childByTag(NewerGuide::kHandTag));
+    ASSERT_NE(hand, nullptr);
+    hand->play("point_hand", engine::Playback::Loop);
+    stepFrames(6);
+    const engine::Image pointed = host.capture();
+    hand->setVisible(false);
+    const engine::Image bare = host.capture();
+    int covered = 0;
+    for (int y = int(words.bottom()); y < int(words.top()); ++y)
+        for (int x = int(words.left()); x < int(words.right()); ++x)
+            covered += pointed.at(x, bare.height - 1 - y) != bare.at(x, bare.height - 1 - y);
+    EXPECT_EQ(covered, 0);
+}
+
 TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)
 {
     enterAt(2, {{10, GameUser::kGuideFinished}, {20, GameUser::kGuideFinished}, {21, 0}});
@@ -218,6 +301,76 @@ TEST_F(GuideTest, TheGuideAndItsHoldOnTouchesGoWithTheScene)
     EXPECT_FALSE(MainScene::check_guide(20));
     EXPECT_FALSE(user().guide_running);
     EXPECT_EQ(user().check_gs_step(20), -1);
+}
+
+TEST_F(GuideTest, APresentationThatClosesStartsEachChainedGuideDueInTurn)
+{
+    constexpr int kDone = GameUser::kGuideFinished;
+    struct Case {
+        std::map<int, int> steps;
+        int guide;
+    };
+    const Case cases[] = {
+        {{{20, kDone}}, 21},
+        {{{20, kDone}, {21, 4}}, 0},
+        {{{30, kDone}}, 31},
+        {{{30, kDone}, {31, kDone}}, 32},
+        // In the order of the chains, whatever the order of the records.
+        {{{30, kDone}, {20, kDone}}, 21},
+        // A record that is no step keeps its own guide from starting, but not the next one.
+        {{{20, kDone}, {21, -2}, {30, kDone}}, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "guide " << c.guide);
+        runEmptyScene();
+        stepFrames(1);
+        enterAt(6, c.steps);
+        EXPECT_EQ(NewerGuide::startFollowingGuide(), c.guide != 0);
+        EXPECT_EQ(guide() ? guide()->guide() : 0, c.guide);
+    }
+}
+
+TEST_F(GuideTest, PushesWaitForTheNextGuideOfAChainOnlyWhileItsSceneLasts)
+{
+    struct BlankDlg : GameDlg {};
+    enterAt(2, {{10, GameUser::kGuideFinished}});
+    // Past its last step the draw's guide ends at once, and the team's is awaited.
+    ASSERT_TRUE(NewerGuide::show(&user(), 20, 4));
+    stepFrames(2);
+    ASSERT_EQ(guide(), nullptr);
+    MainScene::getInstance()->addChild(engine::create<BlankDlg>());
+    EXPECT_TRUE(NewerGuide::holdsPushes(*MainScene::getInstance()));
+
+    // Back at the login and in again, the presentation that would start it is gone with its scene.
+    runEmptyScene();
+    stepFrames(1);
+    enterAt(2, user().guide_steps);
+    MainScene::getInstance()->addChild(engine::create<BlankDlg>());
+    EXPECT_FALSE(NewerGuide::holdsPushes(*MainScene::getInstance()));
+}
+
+TEST_F(GuideTest, AHoleBringsItsWidgetIntoItsListsWindowFirst)
+{
+    enterAt(6);
+    auto* list = engine::ScrollArea::create();
+    list->setSize({560, 300});
+    list->setInnerSize({560, 900});
+    list->setPosition({80, 400});
+    auto* row = engine::Widget::create();
+    row->setSize({560, 130});
+    row->setAnchor({});
+    list->addChild(row);
+    MainScene::getInstance()->addChild(list);
+    MainScene::guide_pet_team_addmember = row;
+    const engine::Rect window = list->worldBox();
+    ASSERT_FALSE(window.contains(row->worldBox().center()));
+
+    // The hole of the step that adds a member to the team.
+    ASSERT_TRUE(NewerGuide::show(&user(), 21, 6));
+    stepFrames(2);
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    EXPECT_TRUE(window.contains(row->worldBox().origin) && window.contains(row->worldBox().center()));
+    EXPECT_EQ(guide()->hole().center(), row->worldBox().center());
 }
 
 } // namespace

@@ -44,6 +44,7 @@ struct MainSceneTest : testing::Test {
         engine::scenes().replace(MainScene::createScene());
         stepFrames(3);
     }
+    ~MainSceneTest() override { endGame(); }
 
     static GameUser& user() { return *GameUser::getInstance(); }
     static MainScene& scene() { return *MainScene::getInstance(); }
@@ -156,6 +157,20 @@ TEST_F(MainSceneTest, APushWithoutADialogHoldsUpNoOther)
     stepFrames(2);
     EXPECT_TRUE(MainScene::show_push_info);
     EXPECT_EQ(user().push_list.size(), 1u);
+}
+
+TEST_F(MainSceneTest, APushSaysWhetherItsDialogIsOnScreen)
+{
+    const auto empty = std::make_shared<clientall>();
+    const std::pair<int, bool> kinds[] = {
+        {UserPushInfo::kNotice, true},
+        {UserPushInfo::kLevelUp, true},
+        // The gift's dialog needs the gift, which the envelope lacks.
+        {UserPushInfo::kLoginAward, false},
+        {99, false},
+    };
+    for (const auto& [kind, shown] : kinds)
+        EXPECT_EQ(openPush(scene(), {empty, kind, 0}), shown) << kind;
 }
 
 TEST_F(MainSceneTest, ThePrivacySwitchKeepsTheExactPlaceFromTheServer)

@@ -3,6 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneStack.h"
+#include "model/GameUser.h"
+#include "net/GameMsg.h"
+#include "net/TCPSocketManager.h"
 #include "tests/support/Sandbox.h"
 
 #include <cmath>
@@ -15,6 +18,15 @@ Scene* runEmptyScene()
     scenes().push(Scene::create());
     scenes().settle();
     return scenes().running();
+}
+
+void endGame()
+{
+    runEmptyScene();
+    // Moving the connection drops its requests without a tip; then it is closed.
+    GameMsg::getInstance()->reconnect();
+    TCPSocketManager::getInstance()->removeSocket(GameMsg::kSocketId);
+    GameUser::destroyInstance();
 }
 
 void stepFrames(int frames)

@@ -5,6 +5,10 @@
 /// Runs a new, empty scene in place of all others.
 engine::Scene* runEmptyScene();
 
+/// Leaves nothing of the game to a later test in the same process: no scene, no player, no request waiting for its
+/// reply, and no connection, whose loss would cover that test's screen with the network tip.
+void endGame();
+
 /// Steps the engine, and the sandbox's clock with it.
 void stepFrames(int frames);
 void stepSeconds(double seconds);

@@ -98,14 +98,21 @@ bool NewerGuide::holdsPushes(const engine::Node& scene)
     return false;
 }
 
+void NewerGuide::forgetFollowingGuide()
+{
+    awaitedGuide = 0;
+}
+
 bool NewerGuide::startFollowingGuide()
 {
     const GameUser* user = GameUser::current();
     if (!user)
         return false;
+    // Each chain is offered in turn, so that one that cannot start does not keep a later one from starting.
+    bool started = false;
     for (const auto& [before, next] : kChains) {
         if (user->check_gs_step(next) < 0 && user->check_gs_step(before) == GameUser::kGuideFinished)
-            return MainScene::check_guide(next);
+            started |= MainScene::check_guide(next);
     }
-    return false;
+    return started;
 }

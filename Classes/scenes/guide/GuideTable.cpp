@@ -40,8 +40,8 @@ GuideStep forgetting(GuideStep step, MainScene::Anchor& anchor)
     return step;
 }
 
-// The adventure button draws to the edges of its box, so a smaller hole would cut through its caption.
-constexpr float kFightButtonScale = 1;
+// The adventure button's box is larger than its key, which fills this much of it.
+constexpr float kFightButtonScale = 0.7f;
 
 const std::map<int, std::vector<GuideStep>>& table()
 {

@@ -5,17 +5,25 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Text.h"
 #include "net/GameMsg.h"
 #include "platform/Analytics.h"
+#include "platform/channel/ChannelDialog.h"
 #include "scenes/FightScene/FightScene.h"
 #include "scenes/guide/GuideTable.h"
 #include "ui/Screen.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kCoverZ = -999;
 constexpr int kHandZ = 20;
 constexpr float kHandFlipShare = 0.7f;
+// How far the hand reaches from its fingertip, tapping motion included.
+constexpr float kHandReach = 160;
 constexpr float kStencilAlpha = 0.03f;
 constexpr const char* kHolePicture = "newerguide/hole.png";
 // Pictures 1 to 4 explain the tutorial fight, whose every page is counted.
@@ -23,6 +31,20 @@ constexpr int kLastCountedPicture = 4;
 constexpr const char* kTipEvent = "newplayertip";
 
 WeakPtr<NewerGuide> current;
+
+bool holdsText(const engine::Node& node)
+{
+    return dynamic_cast<const engine::Text*>(&node) ||
+           std::ranges::any_of(node.children(), [](const auto& child) { return holdsText(*child); });
+}
+
+// A button's caption is its own text or one in its decoration.
+bool carriesCaption(const Widget& widget)
+{
+    const auto* button = dynamic_cast<const engine::Button*>(&widget);
+    return button && (!button->caption().empty() ||
+                      std::ranges::any_of(button->decor(), [](const auto& decor) { return holdsText(*decor); }));
+}
 
 std::string picturePath(int number)
 {
@@ -76,6 +98,7 @@ bool NewerGuide::init()
     setSize(engine::visibleSize());
     engine::InputListener& claimer = addListener();
     claimer.touchBegan = [](const engine::Touch&) { return true; };
+    claimer_ = &claimer;
     engine::InputListener& listener = addListener(kListenerPriority);
     listener.touchBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
     listener.touchMoved = [this](const engine::Touch& touch) { touchMoved(touch); };
@@ -219,6 +242,10 @@ void NewerGuide::show_clip(const GuideStep& entry)
         retryAnchor = entry.anchor;
         return;
     }
+    // A widget further down a list than a short screen shows is brought into its window first.
+    for (Node* holder = widget->parent(); holder; holder = holder->parent())
+        if (auto* list = dynamic_cast<engine::ScrollArea*>(holder))
+            list->reveal(*widget);
     const engine::Rect box = widget->worldBox();
     const engine::Size scaled{box.size.width * entry.scale, box.size.height * entry.scale};
     holeCentre = box.center();
@@ -240,9 +267,12 @@ void NewerGuide::show_clip(const GuideStep& entry)
         skeleton->setName("newplayer_hand");
         skeleton->play("point_hand", engine::Playback::Loop);
         skeleton->setPosition(holeCentre);
-        // Near the right edge the hand comes from the left, so that it stays on the screen.
+        // Near the right edge the hand comes from the left, so that it stays on the screen. To a button with a
+        // caption, which sits in its lower half, it comes from above where it fits there.
         if (holeCentre.x > engine::visibleSize().width * kHandFlipShare)
             skeleton->setScaleX(-1);
+        if (carriesCaption(*widget) && holeCentre.y + kHandReach < engine::visibleSize().height)
+            skeleton->setScaleY(-1);
         addChild(skeleton, kHandZ, kHandTag);
         hand = skeleton;
     }
@@ -323,10 +353,36 @@ bool NewerGuide::inHole(engine::Vec2 point) const
     return holeRect.contains(point);
 }
 
+bool NewerGuide::coveredByDialog() const
+{
+    const auto isDialog = [](const Node* node) {
+        const bool dialog = (dynamic_cast<const GameDlg*>(node) && !dynamic_cast<const NewerGuide*>(node)) ||
+                            dynamic_cast<const quvogamesdk::ChannelDialog*>(node);
+        return dialog && node->isShown();
+    };
+    // Siblings after a node in its parent's list are drawn in front of it, and so of all that it holds.
+    for (const Node* node = this; node->parent(); node = node->parent()) {
+        const auto& siblings = node->parent()->children();
+        const auto self = std::ranges::find(siblings, node, [](const auto& sibling) { return sibling.get(); });
+        if (self != siblings.end() &&
+            std::any_of(std::next(self), siblings.end(), [&](const auto& sibling) { return isDialog(sibling.get()); }))
+            return true;
+    }
+    return false;
+}
+
 bool NewerGuide::touchBegan(const engine::Touch& touch)
 {
     guideListener->swallows = true;
-    if (linking() || !clipNode || waitTimer > 0 || touchCooldown > 0 || retryPending || panelShown)
+    claimer_->swallows = false;
+    if (linking())
+        return true;
+    // The dialog hears the touch first; what it leaves stops at the guide, which neither lets it through nor moves on.
+    if (coveredByDialog()) {
+        claimer_->swallows = true;
+        return false;
+    }
+    if (!clipNode || waitTimer > 0 || touchCooldown > 0 || retryPending || panelShown)
         return true;
     if (GameUser::getInstance()->guide_wait == GameUser::kGuideTapped || !stencil)
         return true;

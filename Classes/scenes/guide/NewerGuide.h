@@ -36,6 +36,8 @@ public:
     /// result is over (the draw's, the upgrades'), until that next one starts, or until nothing on the scene may
     /// start it any more. No dialog then covers a guide in the middle of its chain.
     static bool holdsPushes(const engine::Node& scene);
+    /// Forgets the guide that a chain waits for, as the main scene goes.
+    static void forgetFollowingGuide();
 
     /// The running guide, or null.
     static NewerGuide* running();
@@ -66,12 +68,17 @@ private:
     void showPanel(const std::string& layout);
     void show_clip(const GuideStep& entry);
     bool inHole(engine::Vec2 point) const;
+    /// A dialog drawn in front of the guide, such as the channel's exit dialog, takes its own taps.
+    bool coveredByDialog() const;
     static void report(int guideId, int step);
     /// After a chained guide has gone through all its steps, the pushes wait for the next one.
     static void awaitFollowingGuide(int finishedGuide);
 
     engine::Ptr<engine::Node> hand;
     engine::InputListener* guideListener = nullptr;
+    /// Claims what reaches the guide in the scene's order; it keeps from the screen under the guide the taps that a
+    /// dialog in front of the guide left.
+    engine::InputListener* claimer_ = nullptr;
     engine::Ptr<engine::ClipNode> clipNode;
     engine::Ptr<engine::Node> stencil;
     engine::Vec2 holeCentre;

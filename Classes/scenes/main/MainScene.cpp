@@ -87,6 +87,7 @@ void MainScene::cleanup()
     MapManager::getInstance()->forget(this);
     live = nullptr;
     show_push_info = false;
+    NewerGuide::forgetFollowingGuide();
 }
 
 void MainScene::pushView(GameView* view, int tag)
@@ -165,20 +166,14 @@ void MainScene::update(float)
     showNextPush();
 }
 
-// A push that opens no dialog, on this layer or on the scene around it, must not hold up those behind it.
+// A push that opens no dialog must not hold up those behind it.
 void MainScene::showNextPush()
 {
-    const auto dialogs = [this] {
-        const auto isDialog = [](Node* node) { return dynamic_cast<GameDlg*>(node) != nullptr; };
-        return std::ranges::count_if(children(), isDialog) + std::ranges::count_if(parent()->children(), isDialog);
-    };
     while (!show_push_info && !NewerGuide::holdsPushes(*this)) {
         const std::optional<UserPushInfo> push = GameUser::getInstance()->takePush();
         if (!push)
             return;
-        const auto before = dialogs();
-        openPush(*this, *push);
-        show_push_info = dialogs() > before;
+        show_push_info = openPush(*this, *push);
     }
 }
 

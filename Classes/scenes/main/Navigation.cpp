@@ -88,9 +88,12 @@ void Navigator::shop(GameView* view) const
     scene.statusBar()->setTopTouch(false);
 }
 
-void Navigator::popUp(Node* dialog) const
+bool Navigator::popUp(Node* dialog) const
 {
+    if (!dialog)
+        return false;
     scene.addChild(dialog, MainScene::kPopUpZ);
+    return true;
 }
 
 bool MainScene::viewMenuByName(std::string name)

@@ -14,8 +14,8 @@ struct Navigator {
     void over(GameView* view) const;
     /// On top of the stack, with no side button chosen and the bars' buttons off until the next name.
     void shop(GameView* view) const;
-    /// Above the bars and the views.
-    void popUp(Node* dialog) const;
+    /// Above the bars and the views. False for a null dialog.
+    bool popUp(Node* dialog) const;
     /// Says that the screen's request cannot be written, so that the name is refused.
     void fail() const { failed = true; }
 
@@ -35,5 +35,5 @@ struct Route {
 std::span<const Route> buttonRoutes();
 std::span<const Route> linkRoutes();
 
-/// Opens the dialog of a queued push, if its kind has one.
-void openPush(MainScene& scene, const UserPushInfo& push);
+/// Opens the dialog of a queued push, if its kind has one. True when that dialog is on screen.
+bool openPush(MainScene& scene, const UserPushInfo& push);

@@ -116,15 +116,16 @@ constexpr Route kLinks[] = {
 
 struct PushRoute {
     UserPushInfo::Kind kind;
-    void (*open)(Go go, const clientall& envelope);
+    /// True when the push's dialog is on screen.
+    bool (*open)(Go go, const clientall& envelope);
 };
 
 constexpr PushRoute kPushes[] = {
-    {UserPushInfo::kNotice, [](Go, const clientall&) { NoticeDlg::show(); }},
+    {UserPushInfo::kNotice, [](Go, const clientall&) { return NoticeDlg::show(); }},
     {UserPushInfo::kLevelUp,
-     [](Go go, const clientall& push) { go.popUp(UserLevelup::show(GameUser::getInstance(), push)); }},
-    {UserPushInfo::kLoginAward, [](Go go, const clientall& push) { go.popUp(NewPlayerGiftTip::show(push)); }},
-    {UserPushInfo::kCompletedRaid, [](Go, const clientall& push) { CompleteRaidTip::show(push); }},
+     [](Go go, const clientall& push) { return go.popUp(UserLevelup::show(GameUser::getInstance(), push)); }},
+    {UserPushInfo::kLoginAward, [](Go go, const clientall& push) { return go.popUp(NewPlayerGiftTip::show(push)); }},
+    {UserPushInfo::kCompletedRaid, [](Go, const clientall& push) { return CompleteRaidTip::show(push); }},
 };
 
 } // namespace
@@ -139,9 +140,10 @@ std::span<const Route> linkRoutes()
     return kLinks;
 }
 
-void openPush(MainScene& scene, const UserPushInfo& push)
+bool openPush(MainScene& scene, const UserPushInfo& push)
 {
     for (const PushRoute& route : kPushes)
         if (route.kind == push.kind && push.msg)
-            route.open({scene, {}}, *push.msg);
+            return route.open({scene, {}}, *push.msg);
+    return false;
 }

@@ -199,6 +199,7 @@ const Key kKeys[] = {
     {"icon", into<&Spec::icon>, {Button}},
     {"iconSize", into<&Spec::iconSize>, {Button}},
     {"lift", into<&Spec::lift>, {Button}},
+    {"touchShare", into<&Spec::touchShare>, {Button}},
     {"dimColor", into<&Spec::dimColor>, {Button}},
     {"text", readTextId, {Text}},
     {"value", into<&Spec::value>, {Button, Text, Number, Field}},

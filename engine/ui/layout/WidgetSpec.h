@@ -58,6 +58,7 @@ struct WidgetSpec {
     bool clips = false;
     float iconSize = 0;
     float lift = 0;
+    float touchShare = 1;
 
     std::string textId; // of a text, a caption or a placeholder
     std::string textCategory;

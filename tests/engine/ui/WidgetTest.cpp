@@ -170,6 +170,22 @@ TEST_F(Widgets, CodeAndWheelScrollAList)
     EXPECT_EQ(find("row2")->worldBox().top(), scrolled) << "a dialog keeps the wheel from the list";
 }
 
+TEST_F(Widgets, AButtonWithATouchShareTakesOnlyTheMiddleOfItsBox)
+{
+    show(R"({ "size": 600, "children": [ { "name": "behind", "style": "button", "size": 600 },
+        { "name": "key", "style": "button", "size": [200, 100], "touchShare": 0.5 } ] })");
+    listenTo("key");
+    find("behind")->setTapHandler([this] { ++tapsBehind; });
+    // The box runs from (200, 250) to (400, 350), its middle half from (250, 275) to (350, 325).
+    for (const Vec2 beside : {Vec2{210, 300}, Vec2{390, 300}, Vec2{300, 260}, Vec2{300, 340}})
+        tapAt(beside);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(tapsBehind, 4);
+    tapAt({260, 280});
+    EXPECT_THAT(heard, ElementsAre(Began, Ended));
+    EXPECT_EQ(tapsBehind, 4);
+}
+
 TEST_F(Widgets, ASliderFollowsTheFingerWithinItsEnds)
 {
     show(R"({ "size": 600, "children": [ { "name": "slider", "style": "slider", "width": 200 } ] })");

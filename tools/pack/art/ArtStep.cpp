@@ -6,6 +6,7 @@
 #include "tools/pack/art/Raster.h"
 #include "tools/pack/art/Reuse.h"
 #include "tools/pack/art/Shelves.h"
+#include "tools/pack/pets/PetStep.h"
 
 #include <algorithm>
 
@@ -176,7 +177,16 @@ std::vector<Picture> readPictures(Build& build, std::string_view prefix)
     std::vector<Picture> pictures = expandSources(build, prefix);
     if (!prefix.empty() && std::ranges::any_of(pictures, reusesPictures, &Picture::drawing))
         pictures = expandSources(build, "");
+    // Pets are drawn by their own step; a picture that shows one reuses the pet's own face or body.
+    std::vector<std::string> elsewhere;
+    for (const std::string& name : reusedNames(pictures))
+        if (std::ranges::find(pictures, name, &Picture::name) == pictures.end())
+            elsewhere.push_back(name);
+    const std::size_t drawn = pictures.size();
+    for (Picture& pet : drawPetPictures(build, elsewhere))
+        pictures.push_back(std::move(pet));
     resolveReuse(pictures);
+    pictures.resize(drawn);
     std::erase_if(pictures, [&](const Picture& picture) { return !picture.source.starts_with(prefix); });
     return pictures;
 }

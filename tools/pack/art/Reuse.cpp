@@ -10,6 +10,17 @@ namespace {
 
 constexpr int kDeepestReuse = 8;
 
+void collectReused(const Element& element, std::vector<std::string>& names)
+{
+    if (element.tag == "reuse") {
+        if (const std::string* name = element.find("picture"); name && std::ranges::find(names, *name) == names.end())
+            names.push_back(*name);
+        return;
+    }
+    for (const Element& child : element.children)
+        collectReused(child, names);
+}
+
 void resolve(Element& element, const std::vector<Picture>& pictures, int depth)
 {
     if (element.tag != "reuse") {
@@ -30,6 +41,14 @@ void resolve(Element& element, const std::vector<Picture>& pictures, int depth)
 }
 
 } // namespace
+
+std::vector<std::string> reusedNames(const std::vector<Picture>& pictures)
+{
+    std::vector<std::string> names;
+    for (const Picture& picture : pictures)
+        collectReused(picture.drawing, names);
+    return names;
+}
 
 bool reusesPictures(const Element& drawing)
 {

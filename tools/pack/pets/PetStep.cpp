@@ -5,6 +5,9 @@
 #include "tools/pack/art/ArtStep.h"
 #include "tools/pack/pets/PetArtist.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace pack {
 
 namespace {
@@ -62,24 +65,66 @@ void addFaces(Build& build, const std::vector<PetRecipe>& recipes, const Definit
     });
 }
 
+/// The parts and recipes of all pets, and a digest of the parts.
+struct PetSources {
+    Definitions parts;
+    std::string partsKey;
+    std::vector<PetRecipe> recipes;
+};
+
+PetSources readPetSources(Build& build)
+{
+    PetSources sources;
+    std::vector<Element> files;
+    for (const std::string& source : build.sources("pets", ".svg")) {
+        const std::string text = build.read(source);
+        files.push_back(parseXml(source, text));
+        sources.partsKey += digest(text);
+    }
+    sources.parts = loadLibrary(files);
+    sources.recipes =
+        readPetRecipes(readDocument(build, kPetRecipeFile), readDocument(build, "pets/anatomy.json").root());
+    return sources;
+}
+
 } // namespace
 
 void buildPets(Build& build)
 {
     if (!build.has(kPetRecipeFile))
         return;
-    std::vector<Element> files;
-    std::string partsKey;
-    for (const std::string& source : build.sources("pets", ".svg")) {
-        const std::string text = build.read(source);
-        files.push_back(parseXml(source, text));
-        partsKey += digest(text);
+    const PetSources sources = readPetSources(build);
+    parallelFor(sources.recipes.size(),
+                [&](std::size_t index) { addPet(build, sources.recipes[index], sources.parts, sources.partsKey); });
+    addFaces(build, sources.recipes, sources.parts, sources.partsKey);
+}
+
+std::vector<Picture> drawPetPictures(Build& build, const std::vector<std::string>& names)
+{
+    std::vector<Picture> pictures;
+    if (!build.has(kPetRecipeFile))
+        return pictures;
+    std::optional<PetSources> sources;
+    for (const std::string& name : names) {
+        const bool face = name.starts_with("Face/");
+        if ((!face && !name.starts_with("Body/")) || !name.ends_with(".png"))
+            continue;
+        if (!sources)
+            sources = readPetSources(build);
+        const std::string pid = name.substr(name.find('/') + 1, name.size() - name.find('/') - 5);
+        const auto recipe = std::ranges::find(sources->recipes, pid, &PetRecipe::pid);
+        if (recipe == sources->recipes.end())
+            continue;
+        if (face) {
+            pictures.push_back(drawPetFace(*recipe, sources->parts));
+            continue;
+        }
+        PetArt art = drawPet(*recipe, sources->parts);
+        const auto body = std::ranges::find(art.frames, name, &Picture::name);
+        if (body != art.frames.end())
+            pictures.push_back(std::move(*body));
     }
-    const Definitions parts = loadLibrary(files);
-    const std::vector<PetRecipe> recipes =
-        readPetRecipes(readDocument(build, kPetRecipeFile), readDocument(build, "pets/anatomy.json").root());
-    parallelFor(recipes.size(), [&](std::size_t index) { addPet(build, recipes[index], parts, partsKey); });
-    addFaces(build, recipes, parts, partsKey);
+    return pictures;
 }
 
 } // namespace pack
