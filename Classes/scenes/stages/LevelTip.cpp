@@ -13,7 +13,8 @@ constexpr engine::Color kUsedUp{255, 0, 0};
 
 bool LevelTip::init()
 {
-    daily_ = FubenView::isDayFuben;
+    // A daily fight leaves the mode set; a cell's raid is never a daily level.
+    daily_ = FubenView::isDayFuben && !cell_;
     loadDimmed(daily_ ? "stage/richangguanka_view.ExportJson" : "stage/stagetips_guanka_view.ExportJson");
     if (!rootWidget)
         return false;
@@ -109,7 +110,7 @@ void LevelTip::chooseHelper()
     if (GameUser::getInstance()->live_point < kLeastStamina)
         return StaminaTip::show();
     // A daily level is fought as one, not as the story level of the same id.
-    FubenView::showLevelAssistDlg(level_, cell_, nullptr, nullptr, daily_ && !cell_);
+    FubenView::showLevelAssistDlg(level_, cell_, nullptr, nullptr, daily_);
     leave();
 }
 
