@@ -99,7 +99,8 @@ void FubenView::onCampaignChosen()
 void FubenView::publishAnchors()
 {
     const int level = campaign::playerLevel();
-    if (level == kEliteLevel)
+    // Daily mode hides the tabs.
+    if (level == kEliteLevel && !isDayFuben)
         MainScene::guide_elite_fight = widgetAt(rootWidget, kEliteTab);
     for (StageBtn* row : list_->rows) {
         if (row->record.world_namme == "world_501_name")
