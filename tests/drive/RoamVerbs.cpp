@@ -178,17 +178,20 @@ private:
         return screens;
     }
 
-    /// What a tap may change: the scene, the shown nodes and their texts and brightness, the sounds and the requests.
+    /// What a tap may change: the scene, the shown nodes and their texts and brightness, the sounds and the requests;
+    /// or it may end the game.
     struct Moment {
         const Node* scene = nullptr;
         std::size_t shown = 0;
         std::size_t sounds = 0;
         std::size_t requests = 0;
+        int quits = 0;
         double time = 0;
 
         bool sameAs(const Moment& other) const
         {
-            return scene == other.scene && shown == other.shown && sounds == other.sounds && requests == other.requests;
+            return scene == other.scene && shown == other.shown && sounds == other.sounds &&
+                   requests == other.requests && quits == other.quits;
         }
     };
 
@@ -204,7 +207,11 @@ private:
             for (const std::string& text : screen::textsIn(scene))
                 mix(std::hash<std::string>()(text));
         }
-        return {scene, shown, driver_.sounds().size(), server().faults().received.size(),
+        return {scene,
+                shown,
+                driver_.sounds().size(),
+                server().faults().received.size(),
+                Engine::get().quitRequests(),
                 driver_.sandbox().clock().seconds()};
     }
 
