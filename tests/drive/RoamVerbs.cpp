@@ -28,7 +28,7 @@ using clientpackage::clientall;
 constexpr int kFinger = 0;
 /// Longer than the client's own time-out, so a silent server has been noticed by then.
 constexpr double kLongestWithoutWayOn = 90;
-/// Taps that may go without effect on one screen before its time without effect counts.
+/// Taps without effect that a screen's buttons take, besides the time, before the screen is a dead end.
 constexpr int kFewestIdleTaps = 8;
 
 std::vector<int> requestTypes()

@@ -13,8 +13,7 @@ constexpr engine::Color kUsedUp{255, 0, 0};
 
 bool LevelTip::init()
 {
-    // A daily fight leaves the mode set; a cell's raid is never a daily level.
-    daily_ = FubenView::isDayFuben && !cell_;
+    daily_ = FubenView::isDayFuben;
     loadDimmed(daily_ ? "stage/richangguanka_view.ExportJson" : "stage/stagetips_guanka_view.ExportJson");
     if (!rootWidget)
         return false;
