@@ -164,8 +164,15 @@ std::optional<Player> createPreparedAccount(World& world, const std::string& nic
     const auto* preset = std::ranges::find(kPresets, asked, &Preset::name);
     if (preset == std::end(kPresets))
         return std::nullopt;
+    // Another account of a preset ("veteran-2") starts with another pet and wears another face, so that players tell
+    // them apart; the preset's own account stays as it is.
+    const std::string_view suffix = std::string_view(nickname).substr(asked.size());
+    int variant = 0;
+    for (const char letter : suffix)
+        variant += static_cast<unsigned char>(letter);
 
-    std::optional<Account> fresh = newAccount(0);
+    std::optional<Account> fresh =
+        newAccount(suffix.empty() ? 0 : 1 + variant % static_cast<int>(std::size(kStarters) - 1));
     if (!fresh)
         return std::nullopt;
     Account account = std::move(*fresh);
@@ -176,6 +183,10 @@ std::optional<Player> createPreparedAccount(World& world, const std::string& nic
 
     const Player player = world.addAccount(std::move(account));
     preset->prepare(player);
+    const auto& team = player->team;
+    if (!suffix.empty() && team.size() > 1)
+        if (const Pet* face = player->pet(team[1 + static_cast<std::size_t>(variant) % (team.size() - 1)].innerId))
+            player->icon = face->kind;
     player.announce({GameEvent::RoleCreated});
     return player;
 }

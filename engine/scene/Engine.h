@@ -54,8 +54,14 @@ public:
     bool framesStopped() const { return framesStopped_; }
 
     /// Asks the host to end the application after this frame.
-    void quit() { quitRequested_ = true; }
+    void quit()
+    {
+        quitRequested_ = true;
+        ++quitRequests_;
+    }
     bool quitRequested() const { return quitRequested_; }
+    /// How often it was asked; a host that plays on, as the test driver does, tells one request from the next.
+    int quitRequests() const { return quitRequests_; }
 
 private:
     std::string viewName_;
@@ -64,6 +70,7 @@ private:
     float frameInterval_ = 1.0f / 60;
     bool framesStopped_ = false;
     bool quitRequested_ = false;
+    int quitRequests_ = 0;
 };
 
 /// The screen in design points; its origin is (0, 0), at the lower left.

@@ -6,12 +6,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneStack.h"
+#include "engine/ui/Button.h"
 #include "pb/client.pb.h"
 #include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
 
 #include <fmt/ranges.h>
 
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -25,6 +28,8 @@ using clientpackage::clientall;
 constexpr int kFinger = 0;
 /// Longer than the client's own time-out, so a silent server has been noticed by then.
 constexpr double kLongestWithoutWayOn = 90;
+/// Taps without effect that a screen's buttons take, besides the time, before the screen is a dead end.
+constexpr int kFewestIdleTaps = 8;
 
 std::vector<int> requestTypes()
 {
@@ -51,9 +56,12 @@ public:
     void act()
     {
         spoilTheLine();
+        const Moment before = moment();
+        const std::set<std::string> shownScreens = screensWithButtons();
         const int roll = chance(100);
+        std::string tapped;
         if (roll < 55)
-            tapSomething();
+            tapped = tapSomething();
         else if (roll < 65)
             tapAt(randomPlace());
         else if (roll < 77)
@@ -66,6 +74,7 @@ public:
             driver_.sleep(0.1 + chance(40) / 10.0);
         frames(1 + chance(20));
         check();
+        checkTapEffect(tapped, before, shownScreens);
         noteWhatIsShown();
     }
 
@@ -117,12 +126,140 @@ private:
         input().touchEnded(kFinger, place);
     }
 
-    void tapSomething()
+    /// The screen of the button tapped; nothing when the node tapped is no button, no node was shown, or something
+    /// drawn over the button took the touch, as a guide's veil does.
+    std::string tapSomething()
     {
         const std::vector<Node*> nodes = screen::touchables();
-        if (nodes.empty())
-            return tapAt(randomPlace());
-        tapAt(nodes[chance(static_cast<int>(nodes.size()))]->worldBox().center());
+        if (nodes.empty()) {
+            tapAt(randomPlace());
+            return {};
+        }
+        const Node* node = nodes[chance(static_cast<int>(nodes.size()))];
+        const Vec2 place = node->worldBox().center();
+        input().touchBegan(kFinger, place);
+        const bool hidden = std::ranges::any_of(input().claimants(kFinger), [&](const Node* taker) {
+            return !taker->isWithin(node) && !node->isWithin(taker) && drawnOver(*taker, *node);
+        });
+        // The tap may free the node.
+        const std::string screenOf = dynamic_cast<const Button*>(node) && !hidden ? screenHolding(*node) : "";
+        frames(chance(4) == 0 ? 40 : 1);
+        input().touchEnded(kFinger, place);
+        return screenOf;
+    }
+
+    /// Whether the first node is drawn after the second, in front of it.
+    static bool drawnOver(const Node& front, const Node& back)
+    {
+        std::vector<const Node*> order;
+        drawingOrder(scenes().running(), order);
+        const auto place = [&](const Node& node) { return std::ranges::find(order, &node) - order.begin(); };
+        return place(front) > place(back);
+    }
+
+    static void drawingOrder(const Node* branch, std::vector<const Node*>& order)
+    {
+        if (!branch)
+            return;
+        auto child = branch->children().begin();
+        for (; child != branch->children().end() && (*child)->zOrder() < 0; ++child)
+            drawingOrder(child->get(), order);
+        order.push_back(branch);
+        for (; child != branch->children().end(); ++child)
+            drawingOrder(child->get(), order);
+    }
+
+    static std::set<std::string> screensWithButtons()
+    {
+        std::set<std::string> screens;
+        for (const Node* node : screen::touchables())
+            if (dynamic_cast<const Button*>(node))
+                screens.insert(screenHolding(*node));
+        return screens;
+    }
+
+    /// What a tap may change: the scene, the shown nodes and their texts and brightness, the sounds and the requests;
+    /// or it may end the game.
+    struct Moment {
+        const Node* scene = nullptr;
+        std::size_t shown = 0;
+        std::size_t sounds = 0;
+        std::size_t requests = 0;
+        int quits = 0;
+        double time = 0;
+
+        bool sameAs(const Moment& other) const
+        {
+            return scene == other.scene && shown == other.shown && sounds == other.sounds &&
+                   requests == other.requests && quits == other.quits;
+        }
+    };
+
+    Moment moment()
+    {
+        Node* scene = scenes().running();
+        std::size_t shown = 0;
+        const auto mix = [&shown](std::size_t value) {
+            shown ^= value + 0x9e3779b97f4a7c15ULL + (shown << 6) + (shown >> 2);
+        };
+        if (scene) {
+            hashShown(*scene, mix);
+            for (const std::string& text : screen::textsIn(scene))
+                mix(std::hash<std::string>()(text));
+        }
+        return {scene,
+                shown,
+                driver_.sounds().size(),
+                server().faults().received.size(),
+                Engine::get().quitRequests(),
+                driver_.sandbox().clock().seconds()};
+    }
+
+    static void hashShown(const Node& node, const std::function<void(std::size_t)>& mix)
+    {
+        if (!node.isShown())
+            return;
+        mix(std::hash<const Node*>()(&node));
+        if (const auto* widget = dynamic_cast<const Widget*>(&node))
+            mix(widget->isBright() ? 1 : 2);
+        for (const auto& child : node.children())
+            hashShown(*child, mix);
+    }
+
+    /// The class and name of what holds the node (a dialog, a view, a bar): the branch of the game's scene, or of an
+    /// overlay beside it, that the node lies in.
+    static std::string screenHolding(const Node& node)
+    {
+        std::vector<const Node*> line;
+        for (const Node* up = &node; up; up = up->parent())
+            line.push_back(up);
+        // From the top: the running scene, the game's scene or an overlay, and then the screen on it.
+        const std::size_t depth = line.size();
+        if (depth < 3)
+            return screen::describe(*line.front());
+        return screen::describe(*line[depth - 2]) + " " + screen::describe(*line[depth - 3]);
+    }
+
+    /// A screen whose every button has done nothing for long is a dead end, even though it offers plenty to touch. Its
+    /// time counts while its buttons are shown, from its first tap without effect until one of its taps works, across
+    /// its closings and openings.
+    void checkTapEffect(const std::string& tappedScreen, const Moment& before, const std::set<std::string>& shown)
+    {
+        const Moment after = moment();
+        for (auto& [screenName, idle] : idle_)
+            if (idle.taps > 0 && shown.contains(screenName))
+                idle.seconds += after.time - before.time;
+        if (tappedScreen.empty())
+            return;
+        Idle& idle = idle_[tappedScreen];
+        if (!after.sameAs(before)) {
+            idle = {};
+            return;
+        }
+        ++idle.taps;
+        if (idle.taps >= kFewestIdleTaps && idle.seconds > kLongestWithoutWayOn)
+            throw Failure("{} taps on the buttons of {} have changed nothing in {} seconds", idle.taps, tappedScreen,
+                          kLongestWithoutWayOn);
     }
 
     void drag()
@@ -178,6 +315,13 @@ private:
     int unmuteIn_ = 0;
     double stuckSince_ = -1;
     std::set<std::string> seen_;
+    struct Idle {
+        int taps = 0;
+        double seconds = 0;
+    };
+    /// By screen: its taps without effect since one of its taps last had an effect, and how long it has been shown
+    /// since the first of them.
+    std::map<std::string, Idle> idle_;
 };
 
 void roam(Driver& driver, const Command& command)

@@ -36,8 +36,10 @@ bool ChatBar::showTalk()
     if (!loadView("chat/talk_boy.ExportJson"))
         return false;
     fill::text(rootWidget, "pop_bg/text", chat->text);
-    if (!show(chat->sender))
+    if (!show(chat->sender)) {
+        fill::holder(rootWidget, "player_face", loadControls("chat/player_waiting_view.ExportJson"));
         playerinfo();
+    }
     return true;
 }
 

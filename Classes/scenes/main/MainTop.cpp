@@ -61,8 +61,12 @@ void MainTop::showProgress(int level, int exp)
 {
     if (std::exchange(exp_, exp) != exp || level_ != level) {
         const long long needed = GameData::getInstance()->getPlayerExp(level);
-        fill::ratio(expLabel, "", exp, needed);
-        const long long percent = needed > 0 ? exp * 100LL / needed : 0;
+        // The last level needs nothing more: its bar stays full under the experience alone.
+        if (needed > 0)
+            fill::ratio(expLabel, "", exp, needed);
+        else
+            fill::number(expLabel, "", exp);
+        const long long percent = needed > 0 ? exp * 100LL / needed : 100;
         fill::bar(expBar, "", static_cast<double>(percent));
         fill::text(levelLabel, "", fmt::format("{:02}", level));
     }

@@ -36,7 +36,10 @@ void CampaignView::refresh()
     normal->setBright(FubenView::isEliteFuben);
     elite->setBright(!FubenView::isEliteFuben);
     elite->setEnabled(campaign::playerLevel() >= kEliteLevel);
-    fill::visible(rootWidget, "elite_lock", campaign::playerLevel() < kEliteLevel);
+    // The daily chapters are neither story nor elite.
+    fill::visible(rootWidget, "elite_lock", !daily_ && campaign::playerLevel() < kEliteLevel);
+    normal->setVisible(!daily_);
+    elite->setVisible(!daily_);
 }
 
 void showTeamPanel(Widget* panel)

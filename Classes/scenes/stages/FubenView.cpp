@@ -18,7 +18,8 @@ bool StageBtn::init()
 {
     GameData* data = GameData::getInstance();
     const bool daily = FubenView::isDayFuben;
-    if (!data->isShowStage(record.ID, FubenView::isEliteFuben) || !loadView("stage/stageButten.ExportJson"))
+    // Every daily chapter that is open today is listed; its levels ask for the player's level.
+    if ((!daily && !data->isShowStage(record.ID, FubenView::isEliteFuben)) || !loadView("stage/stageButten.ExportJson"))
         return false;
     showChapterBanner(fill::onTap(rootWidget, "dixiacheng_butten_0_0", [this] { btnCallback(); }), record);
 
@@ -82,8 +83,10 @@ bool FubenView::init()
 void FubenView::refresh()
 {
     CampaignView::refresh();
-    GameData::getInstance()->getStageList(itemList, false, isEliteFuben);
-    std::ranges::reverse(itemList);
+    // Daily mode lists today's daily chapters, so that its levels are the ones that a daily fight plays.
+    GameData::getInstance()->getStageList(itemList, isDayFuben, isEliteFuben);
+    if (!isDayFuben)
+        std::ranges::reverse(itemList);
     list_->showIn(widgetAt<ScrollArea>(rootWidget, "select_exploreroll"), TemplateList::Scroll::ToTop);
     publishAnchors();
 }
@@ -96,7 +99,8 @@ void FubenView::onCampaignChosen()
 void FubenView::publishAnchors()
 {
     const int level = campaign::playerLevel();
-    if (level == kEliteLevel)
+    // Daily mode hides the tabs.
+    if (level == kEliteLevel && !isDayFuben)
         MainScene::guide_elite_fight = widgetAt(rootWidget, kEliteTab);
     for (StageBtn* row : list_->rows) {
         if (row->record.world_namme == "world_501_name")

@@ -22,6 +22,8 @@ bool LevelTip::init()
     showPlace();
     showEnemies();
     campaign::showDrops(widgetAt(rootWidget, "stagetips_item_bg"), "item_face_", 0, level_.drop);
+    // The daily table gives its levels no drops, and their layout keeps no room for them.
+    fill::visible(rootWidget, "stagetips_item_bg", !daily_);
     if (daily_)
         showDailyCosts();
     else
@@ -107,7 +109,8 @@ void LevelTip::chooseHelper()
 {
     if (GameUser::getInstance()->live_point < kLeastStamina)
         return StaminaTip::show();
-    FubenView::showLevelAssistDlg(level_, cell_, nullptr, nullptr, false);
+    // A daily level is fought as one, not as the story level of the same id.
+    FubenView::showLevelAssistDlg(level_, cell_, nullptr, nullptr, daily_);
     leave();
 }
 

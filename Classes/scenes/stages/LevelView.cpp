@@ -36,8 +36,10 @@ bool LevelBtn::init()
 {
     const GameData* data = GameData::getInstance();
     const bool elite = FubenView::isEliteFuben;
-    const bool last = data->isLastLevel(record.ID, elite);
-    if (!data->isShowlevel(record.ID, elite) ||
+    const bool daily = FubenView::isDayFuben;
+    // A daily chapter's levels are its difficulties: all are listed, and each asks for its own player level.
+    const bool last = !daily && data->isLastLevel(record.ID, elite);
+    if ((!daily && !data->isShowlevel(record.ID, elite)) ||
         !loadView(last ? "stage/specialselectchaper_butten.ExportJson" : "stage/levelButten.ExportJson"))
         return false;
 
@@ -50,8 +52,8 @@ bool LevelBtn::init()
     fill::number(rootWidget, "strenno", record.Nedd_point);
 
     const bool cleared = campaign::isCleared(record.ID, elite);
-    fill::visible(rootWidget, "clear", !FubenView::isDayFuben && cleared);
-    if (!FubenView::isDayFuben && !cleared && record.ID > GameUser::getInstance()->cur_level.ID)
+    fill::visible(rootWidget, "clear", !daily && cleared);
+    if (!daily && !cleared && record.ID > GameUser::getInstance()->cur_level.ID)
         campaign::markAsNew(rootWidget);
     return true;
 }
@@ -82,16 +84,17 @@ void LevelView::refresh()
     fill::usable(rootWidget, kNormalTab, elite);
     fill::usable(rootWidget, kEliteTab, !elite);
 
+    const bool daily = FubenView::isDayFuben;
     const GameData* data = GameData::getInstance();
-    if (const auto* chapter = data->getStageData(chapter_, false, elite))
+    if (const auto* chapter = data->getStageData(chapter_, daily, elite))
         showChapterBanner(widgetAt(rootWidget, "dixiacheng_butten_0"), *chapter);
     const bool over = campaign::isChapterCleared(chapter_, elite);
     showChapterChest(rootWidget, over);
-    fill::visible(rootWidget, "clear_0", over && !FubenView::isDayFuben);
-    fill::visible(rootWidget, "expget_0", !over && !FubenView::isDayFuben);
+    fill::visible(rootWidget, "clear_0", over && !daily);
+    fill::visible(rootWidget, "expget_0", !over && !daily);
 
-    data->getLevelList(itemList, chapter_, false, elite);
-    if (!FubenView::isDayFuben)
+    data->getLevelList(itemList, chapter_, daily, elite);
+    if (!daily)
         std::ranges::reverse(itemList);
     list_->showIn(widgetAt<ScrollArea>(rootWidget, "ScrollView_10"), TemplateList::Scroll::ToTop);
     publishAnchors();
