@@ -35,6 +35,9 @@ protected:
 
     /// Adds an icon; false when the page has no room for another.
     bool placeFace(Widget* face, Cursor& cursor);
+    /// Fills the rest of the view's height with empty cells, which take no touches and leave the grid's height as the
+    /// icons made it, so that a short list never stands in an empty box.
+    void fillEmptyCells(Cursor cursor);
     /// The height of the rows placed so far, with the margin of one unscaled icon below the last. A row that the
     /// last icon filled has moved the cursor on to a row that is still empty, which takes no room.
     static float rowsHeight(const Cursor& cursor);
