@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
-/// A column of equally high rows, one for each of its delegate's records. `Bar::create(record, list)` builds a row, or
-/// gives null for a record that it cannot show; `ListRow` is a base that does so.
+/// A column of rows, one for each of its delegate's records, stacked from the top. They are as wide as the first and
+/// usually as high; a row that grew with its content, such as a long chat line, takes its own height.
+/// `Bar::create(record, list)` builds a row, or gives null for a record that it cannot show; `ListRow` is a base that
+/// does so.
 template <class Bar, class Data>
 class ItemList : public TemplateList {
 public:
@@ -36,7 +38,7 @@ public:
                 continue;
             rows.push_back(row);
             const Size cell = rows.front()->size();
-            height += cell.height;
+            height += row->size().height;
             slideIn(row, {view.width > cell.width ? marginFor(view.width, cell.width) : 0, -height}, slide);
             slide += cell.width / 16;
         }
@@ -63,8 +65,17 @@ public:
         row->runAction(act::moveBy(seconds, {-view.width, 0}));
         rows.push_back(row);
         addChild(row);
-        free = static_cast<int>(view.height - static_cast<float>(rows.size()) * height);
+        free = static_cast<int>(view.height - rowsHeight());
         return seconds;
+    }
+
+    /// The height of all rows together.
+    float rowsHeight() const
+    {
+        float height = 0;
+        for (const Bar* row : rows)
+            height += row->size().height;
+        return height;
     }
 
     /// Hides a row, which stays in `rows`, and lets those below close the gap.
@@ -76,8 +87,9 @@ public:
         row->setVisible(false);
         row->setTouchable(false);
         // Moves add up, so a second gap may open while the first is still closing.
+        const float gap = row->size().height;
         while (++next != rows.end())
-            (*next)->runAction(act::moveBy(kCloseSeconds, {0, rows.front()->size().height}));
+            (*next)->runAction(act::moveBy(kCloseSeconds, {0, gap}));
     }
 
     ListDelegate<Data>* listDelegate = nullptr;
@@ -93,9 +105,9 @@ private:
     {
         if (rows.empty() || rowHeight < 1)
             return 0;
-        const float first = rows.front()->y();
-        const float last = first - static_cast<float>(rows.size() - 1) * rowHeight;
-        if (first <= -rowHeight && last >= rowHeight - viewHeight)
+        const float top = rows.front()->y() + rows.front()->size().height;
+        const float last = top - rowsHeight();
+        if (top <= 0 && last >= rowHeight - viewHeight)
             return last;
         const int spare = static_cast<int>(last + viewHeight) % static_cast<int>(rowHeight);
         const float shift = rowHeight - static_cast<float>(spare);
