@@ -64,7 +64,8 @@ void FaceGrid::fillEmptyCells(Cursor cursor)
         return;
     if (cursor.cell.width <= 0 || cursor.cell.height <= 0)
         cursor.cell = kFaceSize;
-    // Only whole rows: the last one that fits is never cut by the view's edge.
+    // Only whole rows: the last one that fits is never cut by the view's edge. The cells stand still while the icons
+    // slide in over them.
     const float step = cursor.cell.height * kFaceScale;
     const float rowsThatFit = std::floor(cursor.view.height / step);
     while (cursor.corner.x > 0 || -cursor.corner.y / step + 0.5f < rowsThatFit) {
@@ -76,7 +77,9 @@ void FaceGrid::fillEmptyCells(Cursor cursor)
         frame->setPosition(cursor.cell.center());
         frame->setOpacity(kEmptyOpacity);
         cell->addChild(frame);
+        cursor.slide = 0;
         placeFace(cell, cursor);
+        cell->setZOrder(-1);
     }
 }
 
