@@ -89,9 +89,13 @@ TEST_F(ItemListTest, AppendedRowsPushTheOthersUpOnceTheViewIsFull)
     EXPECT_THAT(restingPlaces(list->rows), ElementsAre(Vec2(0, -50), Vec2(0, -150), Vec2(0, -250)));
 }
 
-TEST_F(ItemListTest, ATallerRowTakesItsOwnHeightWhenBuiltOrAppended)
+TEST_F(ItemListTest, EveryRowTakesTheFirstRowsHeightUnlessRowsKeepTheirOwn)
 {
     owner->itemList = {1, Row::kTall, 2};
+    EXPECT_EQ(list->refresh({280, 600}), 300);
+    EXPECT_THAT(restingPlaces(list->rows), ElementsAre(Vec2(0, -100), Vec2(0, -200), Vec2(0, -300)));
+
+    list->keepOwnHeights = true;
     EXPECT_EQ(list->refresh({280, 600}), 150);
     EXPECT_THAT(restingPlaces(list->rows), ElementsAre(Vec2(0, -100), Vec2(0, -350), Vec2(0, -450)));
 

@@ -95,6 +95,7 @@ void FriendChat::setDetail()
 {
     chatList_ = ChatListOf<FriendChatPtr>::create(std::numeric_limits<std::size_t>::max());
     chatList_->rowList->owner = this;
+    chatList_->rowList->keepOwnHeights = true;
     scroll_->addChild(chatList_);
     refresh();
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-/// A column of rows, one for each of its delegate's records, stacked from the top. They are as wide as the first and
-/// usually as high; a row that grew with its content, such as a long chat line, takes its own height.
+/// A column of rows, one for each of its delegate's records, stacked from the top. Every row takes the first row's
+/// size, unless the owner lets rows keep their own heights (a chat whose long lines grow their rows).
 /// `Bar::create(record, list)` builds a row, or gives null for a record that it cannot show; `ListRow` is a base that
 /// does so.
 template <class Bar, class Data>
@@ -38,7 +38,7 @@ public:
                 continue;
             rows.push_back(row);
             const Size cell = rows.front()->size();
-            height += row->size().height;
+            height += keepOwnHeights ? row->size().height : cell.height;
             slideIn(row, {view.width > cell.width ? marginFor(view.width, cell.width) : 0, -height}, slide);
             slide += cell.width / 16;
         }
@@ -65,18 +65,12 @@ public:
         row->runAction(act::moveBy(seconds, {-view.width, 0}));
         rows.push_back(row);
         addChild(row);
-        free = static_cast<int>(view.height - rowsHeight());
+        free = static_cast<int>(view.height - stackHeight(height));
         return seconds;
     }
 
     /// The height of all rows together.
-    float rowsHeight() const
-    {
-        float height = 0;
-        for (const Bar* row : rows)
-            height += row->size().height;
-        return height;
-    }
+    float rowsHeight() const { return rows.empty() ? 0 : stackHeight(rows.front()->size().height); }
 
     /// Hides a row, which stays in `rows`, and lets those below close the gap.
     void hide_element(Bar* row)
@@ -87,26 +81,39 @@ public:
         row->setVisible(false);
         row->setTouchable(false);
         // Moves add up, so a second gap may open while the first is still closing.
-        const float gap = row->size().height;
+        const float gap = keepOwnHeights ? row->size().height : rows.front()->size().height;
         while (++next != rows.end())
             (*next)->runAction(act::moveBy(kCloseSeconds, {0, gap}));
     }
 
     ListDelegate<Data>* listDelegate = nullptr;
     std::vector<Bar*> rows; // top first
+    /// Each row is as high as itself rather than as the first one.
+    bool keepOwnHeights = false;
 
 private:
     static constexpr float kAppendSpeed = 1536;
     static constexpr float kShiftSeconds = 0.1f;
     static constexpr float kCloseSeconds = 0.35f;
 
+    /// The height of the rows when each of them is `each` high, or as high as itself.
+    float stackHeight(float each) const
+    {
+        if (!keepOwnHeights)
+            return each * static_cast<float>(rows.size());
+        float height = 0;
+        for (const Bar* row : rows)
+            height += row->size().height;
+        return height;
+    }
+
     /// Returns where the last row's lower edge will be.
     float makeRoom(float rowHeight, float viewHeight)
     {
         if (rows.empty() || rowHeight < 1)
             return 0;
-        const float top = rows.front()->y() + rows.front()->size().height;
-        const float last = top - rowsHeight();
+        const float top = rows.front()->y() + (keepOwnHeights ? rows.front()->size().height : rowHeight);
+        const float last = top - stackHeight(rowHeight);
         if (top <= 0 && last >= rowHeight - viewHeight)
             return last;
         const int spare = static_cast<int>(last + viewHeight) % static_cast<int>(rowHeight);
