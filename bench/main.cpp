@@ -20,6 +20,7 @@
 #include "scenes/main/MainScene.h"
 #include "scenes/main/Navigation.h"
 #include "tests/drive/Driver.h"
+#include "tests/drive/FullSides.h"
 #include "tests/drive/GameServer.h"
 #include "tests/support/Frames.h"
 
@@ -171,19 +172,6 @@ int strongestOpponent(drive::Driver& driver)
     return best;
 }
 
-/// Fills the free places of a side with copies of its first pet, which the player does not own.
-void fillSide(devserver::Lineup& side)
-{
-    for (int place = 0; place < FightCtr::kPositions && !side.empty(); ++place) {
-        if (std::ranges::find(side, place, &devserver::Fighter::place) != side.end())
-            continue;
-        devserver::Fighter copy = side.front();
-        copy.place = place;
-        copy.innerId = 0;
-        side.push_back(copy);
-    }
-}
-
 /// An arena fight of six against six on automatic and fast, as the local server sets it up.
 void startArenaFight(drive::Driver& driver, int opponent, std::uint32_t seed = 1)
 {
@@ -194,8 +182,8 @@ void startArenaFight(drive::Driver& driver, int opponent, std::uint32_t seed = 1
     if (!other)
         throw std::runtime_error("there is no opponent");
     devserver::FightSetup setup = devserver::playerFight(GameData::FightArena, own.account(), other->account(), seed);
-    fillSide(setup.own);
-    fillSide(setup.waves.front());
+    drive::fillSide(setup.own);
+    drive::fillSide(setup.waves.front());
     clientall reply;
     reply.mutable_ret_jjc_challenge()->set_isok(0);
     devserver::startFight(own, setup, {}, *reply.mutable_ret_jjc_challenge()->mutable_fightinfos());

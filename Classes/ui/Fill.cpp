@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kRedDotInset = 20;
+constexpr std::string_view kEllipsis = "\u2026";
 
 Node* below(Node& parent, std::string_view name)
 {
@@ -47,6 +48,24 @@ bool setIfKind(Widget& widget, void (T::*set)(Value), const std::string& value)
     return fitting != nullptr;
 }
 
+float widthOf(const std::string& text, const engine::TextStyle& style)
+{
+    engine::TextBlock block;
+    block.setStyle(style);
+    block.setBox({.wrap = false});
+    block.setText(text);
+    return block.textSize().width;
+}
+
+/// Drops the last character of a UTF-8 text, with all its bytes.
+void dropLast(std::string& text)
+{
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty())
+        text.pop_back();
+}
+
 void centreIn(Size room, Node& content)
 {
     const Size size = content.size();
@@ -74,6 +93,20 @@ Widget* text(Node* root, std::string_view path, const std::string& text)
     return change(root, path, [&](Widget& widget) {
         return setIfKind(widget, &Text::setText, text) || setIfKind(widget, &NumberText::setText, text) ||
                setIfKind(widget, &Button::setCaption, text) || setIfKind(widget, &TextEntry::setText, text);
+    });
+}
+
+Widget* cutText(Node* root, std::string_view path, const std::string& text)
+{
+    return change<Text>(root, path, [&](Text& widget) {
+        const float room = widget.size().width;
+        std::string shown = text;
+        if (room > 0 && widthOf(shown, widget.style()) > room) {
+            while (!shown.empty() && widthOf(shown + std::string(kEllipsis), widget.style()) > room)
+                dropLast(shown);
+            shown += kEllipsis;
+        }
+        widget.setText(shown);
     });
 }
 

@@ -19,6 +19,9 @@ namespace fill {
 /// For a text, a number atlas, a button's caption or a text entry. The text is shown as it stands.
 Widget* text(Node* root, std::string_view path, const std::string& text);
 Widget* number(Node* root, std::string_view path, long long number);
+/// For a text of one line, such as a player's name: as much of the text as the widget's width holds at its own size,
+/// ended with an ellipsis where it was cut, in place of letters shrunk below those of its neighbours.
+Widget* cutText(Node* root, std::string_view path, const std::string& text);
 
 /// Reads "3/10".
 Widget* ratio(Node* root, std::string_view path, long long part, long long whole);

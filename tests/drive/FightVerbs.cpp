@@ -3,6 +3,7 @@
 #include "model/GameUser.h"
 #include "pb/client.pb.h"
 #include "scenes/FightScene/FightScene.h"
+#include "tests/drive/FullSides.h"
 #include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
 
@@ -109,10 +110,15 @@ void fight(Driver& driver, const Command& command)
             *GameData::getInstance()->getLevelData(id, false, id > GameData::kNoEliteProgress);
     }
     for (std::size_t index = 2; index < command.size(); ++index) {
-        if (command.word(index) == "cutscenes")
+        if (command.word(index) == "cutscenes") {
             match.occasion.cutscenes = true;
-        else
+        } else if (command.word(index) == "full") {
+            fillSide(match.setup.own);
+            for (devserver::Lineup& wave : match.setup.waves)
+                fillSide(wave);
+        } else {
             match.setup.loot.pets.push_back(static_cast<int>(command.number(index)));
+        }
     }
     begin(driver, kind, match);
 }
@@ -196,7 +202,7 @@ void replay(Driver& driver, const Command& command)
 }
 
 const Verbs verbs{
-    {"fight story|map|daily|rift|tower|arena|duel ID [cutscenes] [PET_KIND_WON ...]", fight},
+    {"fight story|map|daily|rift|tower|arena|duel ID [cutscenes] [full] [PET_KIND_WON ...]", fight},
     {"replay KIND FIRST_SEED LAST_SEED", replay},
 };
 

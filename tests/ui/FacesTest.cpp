@@ -236,3 +236,36 @@ TEST_F(Faces, OnlyTheOwnIconFollowsANewAvatar)
 }
 
 } // namespace
+
+TEST_F(Faces, ACountOfFiveDigitsStaysInsideTheFace)
+{
+    // The plate's border, which a count must leave clear.
+    constexpr float kRim = 10;
+    GoldFace* gold = GoldFace::create(GoldFace::kGold);
+    gold->setShowNum(10000);
+    ItemFace* item = ItemFace::create(1, Face::kPlain);
+    item->setShowNum(99999);
+    for (const auto& [face, count] : {std::pair<Face*, const char*>{gold, "jinbi_num"}, {item, "itemno"}}) {
+        scene->addChild(face);
+        const engine::Rect frame = face->worldBox();
+        const engine::Rect digits = face->findByName(count)->worldBox();
+        EXPECT_GE(digits.origin.x, frame.origin.x + kRim) << count;
+        EXPECT_LE(digits.origin.x + digits.size.width, frame.origin.x + frame.size.width - kRim) << count;
+    }
+}
+
+TEST_F(Faces, AShortGridFillsItsViewWithWholeRowsOfEmptyCells)
+{
+    const auto* grid = showGrid(7, false);
+    EXPECT_EQ(grid->faces.size(), 7u);
+    // Six cells of 96 to a row of 600, and nine whole rows in 900.
+    EXPECT_EQ(grid->children().size(), 6u * 9u);
+    EXPECT_FLOAT_EQ(grid->size().height, 120 + 96);
+    for (const auto& cell : grid->children()) {
+        const engine::Rect box = cell->worldBox();
+        EXPECT_GE(box.origin.y, -0.5f);
+        EXPECT_LE(box.origin.y + box.size.height, 900.5f);
+    }
+    tap(grid->children().back().get());
+    EXPECT_THAT(opened, testing::IsEmpty());
+}

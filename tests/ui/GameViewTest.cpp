@@ -115,4 +115,32 @@ TEST_F(GameViewTest, FillingClampsBarsAndReportsOnlyAWrongPath)
     EXPECT_THAT(engine::takeMissingResources(), ElementsAre("widget list/go"));
 }
 
+TEST(FillTest, ALongNameIsCutWithAnEllipsisAtItsOwnSize)
+{
+    constexpr float kRoom = 200;
+    constexpr float kFont = 24;
+    Ptr<Widget> root = Widget::create();
+    Text* name = Text::create({}, kFont);
+    name->setName("name");
+    name->setWrapping(false);
+    name->setLengths(kRoom, std::nullopt);
+    root->addChild(name);
+
+    fill::cutText(root.get(), "name", "Ann");
+    EXPECT_EQ(name->text(), "Ann");
+    const float lineHeight = name->textSize().height;
+    for (const std::string hostile :
+         {"%s%n%x Dragonslayer of the Northern Wastes", "好好好好好好好好好好好好好好好好"}) {
+        fill::cutText(root.get(), "name", hostile);
+        const std::string& shown = name->text();
+        ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
+        const std::string kept = shown.substr(0, shown.size() - std::string("\u2026").size());
+        EXPECT_TRUE(hostile.starts_with(kept)) << shown;
+        EXPECT_GT(kept.size(), 3u) << shown;
+        EXPECT_LE(name->textSize().width, kRoom) << shown;
+        EXPECT_FLOAT_EQ(name->textSize().height, lineHeight) << "shrunk: " << shown;
+    }
+    EXPECT_EQ(name->text().size() % 3, 0u) << "a Chinese name is cut between its characters";
+}
+
 } // namespace

@@ -16,12 +16,13 @@ struct Owner : GameView, ListDelegate<T> {
     int refreshes = 0;
 };
 
-/// 280 by 100; it cannot show a negative number.
+/// 280 by 100, or 250 high for a 9, as a row that grew with its content; it cannot show a negative number.
 struct Row : ListRow<Row, int> {
+    static constexpr int kTall = 9;
     using ListRow::ListRow;
     bool init() override
     {
-        setSize({280, 100});
+        setSize({280, record == kTall ? 250.f : 100.f});
         return record >= 0;
     }
 };
@@ -86,6 +87,25 @@ TEST_F(ItemListTest, AppendedRowsPushTheOthersUpOnceTheViewIsFull)
     }
     EXPECT_EQ(free, -50);
     EXPECT_THAT(restingPlaces(list->rows), ElementsAre(Vec2(0, -50), Vec2(0, -150), Vec2(0, -250)));
+}
+
+TEST_F(ItemListTest, EveryRowTakesTheFirstRowsHeightUnlessRowsKeepTheirOwn)
+{
+    owner->itemList = {1, Row::kTall, 2};
+    EXPECT_EQ(list->refresh({280, 600}), 300);
+    EXPECT_THAT(restingPlaces(list->rows), ElementsAre(Vec2(0, -100), Vec2(0, -200), Vec2(0, -300)));
+
+    list->keepOwnHeights = true;
+    EXPECT_EQ(list->refresh({280, 600}), 150);
+    EXPECT_THAT(restingPlaces(list->rows), ElementsAre(Vec2(0, -100), Vec2(0, -350), Vec2(0, -450)));
+
+    owner->itemList.clear();
+    list->refresh({280, 250});
+    int free = 0;
+    list->add_element(Row::create(1, list), {280, 250}, free);
+    list->add_element(Row::create(Row::kTall, list), {280, 250}, free);
+    EXPECT_EQ(free, -100);
+    EXPECT_THAT(restingPlaces(list->rows), ElementsAre(Vec2(0, 0), Vec2(0, -250)));
 }
 
 TEST_F(ItemListTest, AScrollViewKeepsItsPlaceWhenTheListChanges)

@@ -4,9 +4,13 @@
 #include "scenes/arena/Profiles.h"
 #include "ui/Screen.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLayoutTag = 1;
+/// The rows' room is never lower than two rows, where the note of an empty log also fits.
+constexpr float kLeastRoom = 240;
 
 } // namespace
 
@@ -74,6 +78,23 @@ bool ArenaLogDlg::init()
 void ArenaLogDlg::refresh()
 {
     itemList = lines_;
-    list_->showIn(widgetAt<ScrollArea>(rootWidget, "qingbao_bg/jilu_bj/jilu_huadong"), TemplateList::Scroll::ToTop);
+    auto* scroll = widgetAt<ScrollArea>(rootWidget, "qingbao_bg/jilu_bj/jilu_huadong");
+    list_->showIn(scroll, TemplateList::Scroll::ToTop);
+    if (scroll)
+        fitToRows(*scroll);
     fill::visible(rootWidget, "qingbao_bg/jilu_bj/empty_note", lines_.empty());
+}
+
+// The dialog is as tall as its rows, up to the layout's height, so that a short log stands in no empty box.
+void ArenaLogDlg::fitToRows(ScrollArea& scroll)
+{
+    Widget* dialog = widgetAt(rootWidget, "qingbao_bg");
+    if (!dialog)
+        return;
+    const float chrome = dialog->layoutSize().height - scroll.layoutSize().height;
+    const float height = std::min(dialog->layoutSize().height, chrome + std::max(kLeastRoom, list_->size().height));
+    if (height == dialog->size().height)
+        return;
+    dialog->setSize({dialog->size().width, height});
+    list_->showIn(&scroll, TemplateList::Scroll::ToTop);
 }

@@ -41,6 +41,8 @@ public:
     void getListRet() override {}
 
 private:
+    void fitToRows(ScrollArea& scroll);
+
     std::vector<S_A_JJCLog> lines_;
     Ptr<ArenaLogBar::List> list_;
 };

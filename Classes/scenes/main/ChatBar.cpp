@@ -117,9 +117,7 @@ float ChatListOf<Line>::append(const Line& line, ScrollArea& scroll)
 template <class Line>
 void ChatListOf<Line>::showNewest(ScrollArea& scroll) const
 {
-    const auto& rows = rowList->rows;
-    const float height = rows.empty() ? 0 : rows.front()->size().height * static_cast<float>(rows.size());
-    scroll.setInnerSize({scroll.size().width, height});
+    scroll.setInnerSize({scroll.size().width, rowList->rowsHeight()});
     scroll.scrollTo(engine::ScrollEdge::Bottom, kScrollSeconds);
 }
 

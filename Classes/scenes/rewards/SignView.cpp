@@ -7,10 +7,13 @@
 #include "ui/faces/GoldFace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kCells = 31;
+/// What the dialog leaves of the screen's height, for its ribbon above and a margin below.
+constexpr float kScreenMargin = 120;
 
 Face* faceOf(const GameData::S_Data_Sign& row)
 {
@@ -51,6 +54,7 @@ void SignView::addCells()
     Widget* cells = Widget::create();
     Vec2 next; // the next cell's upper left corner
     float height = 0;
+    float rowHeight = 0;
     for (int index = 0; index < kCells; ++index) {
         SignFace* cell = SignFace::create(index);
         if (!cell)
@@ -61,11 +65,24 @@ void SignView::addCells()
         next.x += cell->size().width;
         if (next.x >= scroll->size().width)
             next = {0, -height};
+        rowHeight = cell->size().height;
     }
-    scroll->setInnerSize({scroll->size().width, height});
+    fitRows(*scroll, rowHeight, height);
+    scroll->setInnerSize({scroll->size().width, std::max(height, scroll->size().height)});
     cells->setY(scroll->innerSize().height);
     scroll->addChild(cells);
     scroll->scrollTo(engine::ScrollEdge::Top);
+}
+
+// The calendar is as tall as the whole rows that the screen has room for, so that no row is cut in half.
+void SignView::fitRows(const ScrollArea& scroll, float rowHeight, float allRows)
+{
+    Widget* dialog = widgetAt(rootWidget, "qiandao_back");
+    if (!dialog || rowHeight <= 0)
+        return;
+    const float chrome = dialog->layoutSize().height - scroll.layoutSize().height;
+    const float room = std::min(engine::visibleSize().height - kScreenMargin - chrome, allRows);
+    dialog->setSize({dialog->size().width, chrome + std::max(1.f, std::floor(room / rowHeight)) * rowHeight});
 }
 
 void SignView::signIn()

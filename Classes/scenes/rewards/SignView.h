@@ -13,6 +13,7 @@ public:
 
 private:
     void addCells();
+    void fitRows(const ScrollArea& scroll, float rowHeight, float allRows);
     void signIn();
     void reopen();
 };

@@ -3,7 +3,31 @@
 #include "ui/Screen.h"
 #include "ui/faces/PlayerIcon.h"
 
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// A long line wraps onto more lines at the bubble's own size, and the bubble and the row grow downwards to hold them.
+void fitBubble(Widget& root)
+{
+    auto* text = widgetAt<Text>(&root, "pop_bg/text");
+    Widget* bubble = widgetAt(&root, "pop_bg");
+    if (!text || !bubble)
+        return;
+    const Size room = text->size();
+    text->setLengths(room.width, 0.f);
+    const float growth = std::max(0.f, text->textSize().height - room.height);
+    text->setLengths(room.width, room.height + growth);
+    if (growth <= 0)
+        return;
+    const float top = bubble->y() + bubble->size().height * (1 - bubble->anchor().y);
+    root.setSize({root.size().width, root.size().height + growth});
+    bubble->setSize({bubble->size().width, bubble->size().height + growth});
+    bubble->setY(top + growth - bubble->size().height * (1 - bubble->anchor().y));
+}
+
+} // namespace
 
 ChatBar* ChatBar::create(const FriendChatPtr& line, ItemList<ChatBar, FriendChatPtr>*)
 {
@@ -21,8 +45,10 @@ ChatBar* ChatBar::create(const FriendChatPtr& line, ItemList<ChatBar, FriendChat
     fill::holder(root, "player_face",
                  PlayerIcon::create(speaker, own ? PlayerIcon::kOwnProfile : PlayerIcon::kProfile));
     fill::picture(root, "player_sex", speaker->sex != 0 ? "liaotian_view/boy.png" : "liaotian_view/girl.png");
-    fill::text(root, "player_name", speaker->name);
+    fill::cutText(root, "player_name", speaker->name);
     fill::text(root, "pop_bg/text", line->text);
+    fitBubble(*root);
+    row->setSize(root->size());
     return row;
 }
 
@@ -51,7 +77,7 @@ bool FriendChat::build(const PlayerPtr& player)
     if (!rootWidget)
         return false;
     wireOwnButtons();
-    fill::text(rootWidget, "liaotian_view/playerID_top/Label_20", player->name);
+    fill::cutText(rootWidget, "liaotian_view/playerID_top/Label_20", player->name);
     input_ = widgetAt<TextEntry>(rootWidget, "liaotian_bar/text_info");
     scroll_ = widgetAt<ScrollArea>(rootWidget, "liaotian_view/roll_bg/player_ScrollView");
     if (!input_ || !scroll_)
@@ -69,6 +95,7 @@ void FriendChat::setDetail()
 {
     chatList_ = ChatListOf<FriendChatPtr>::create(std::numeric_limits<std::size_t>::max());
     chatList_->rowList->owner = this;
+    chatList_->rowList->keepOwnHeights = true;
     scroll_->addChild(chatList_);
     refresh();
 }

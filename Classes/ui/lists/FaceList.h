@@ -53,7 +53,9 @@ public:
             if (!placeFace(face, cursor))
                 break;
         }
-        return finish(view, rowsHeight(cursor));
+        const float height = rowsHeight(cursor);
+        fillEmptyCells(cursor);
+        return finish(view, height);
     }
 
     /// Rebuilds the grid inside a scroll view and fits its inner area to it.

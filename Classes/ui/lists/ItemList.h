@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
-/// A column of equally high rows, one for each of its delegate's records. `Bar::create(record, list)` builds a row, or
-/// gives null for a record that it cannot show; `ListRow` is a base that does so.
+/// A column of rows, one for each of its delegate's records, stacked from the top. Every row takes the first row's
+/// size, unless the owner lets rows keep their own heights (a chat whose long lines grow their rows).
+/// `Bar::create(record, list)` builds a row, or gives null for a record that it cannot show; `ListRow` is a base that
+/// does so.
 template <class Bar, class Data>
 class ItemList : public TemplateList {
 public:
@@ -36,7 +38,7 @@ public:
                 continue;
             rows.push_back(row);
             const Size cell = rows.front()->size();
-            height += cell.height;
+            height += keepOwnHeights ? row->size().height : cell.height;
             slideIn(row, {view.width > cell.width ? marginFor(view.width, cell.width) : 0, -height}, slide);
             slide += cell.width / 16;
         }
@@ -63,9 +65,12 @@ public:
         row->runAction(act::moveBy(seconds, {-view.width, 0}));
         rows.push_back(row);
         addChild(row);
-        free = static_cast<int>(view.height - static_cast<float>(rows.size()) * height);
+        free = static_cast<int>(view.height - stackHeight(height));
         return seconds;
     }
+
+    /// The height of all rows together.
+    float rowsHeight() const { return rows.empty() ? 0 : stackHeight(rows.front()->size().height); }
 
     /// Hides a row, which stays in `rows`, and lets those below close the gap.
     void hide_element(Bar* row)
@@ -76,26 +81,40 @@ public:
         row->setVisible(false);
         row->setTouchable(false);
         // Moves add up, so a second gap may open while the first is still closing.
+        const float gap = keepOwnHeights ? row->size().height : rows.front()->size().height;
         while (++next != rows.end())
-            (*next)->runAction(act::moveBy(kCloseSeconds, {0, rows.front()->size().height}));
+            (*next)->runAction(act::moveBy(kCloseSeconds, {0, gap}));
     }
 
     ListDelegate<Data>* listDelegate = nullptr;
     std::vector<Bar*> rows; // top first
+    /// Each row is as high as itself rather than as the first one.
+    bool keepOwnHeights = false;
 
 private:
     static constexpr float kAppendSpeed = 1536;
     static constexpr float kShiftSeconds = 0.1f;
     static constexpr float kCloseSeconds = 0.35f;
 
+    /// The height of the rows when each of them is `each` high, or as high as itself.
+    float stackHeight(float each) const
+    {
+        if (!keepOwnHeights)
+            return each * static_cast<float>(rows.size());
+        float height = 0;
+        for (const Bar* row : rows)
+            height += row->size().height;
+        return height;
+    }
+
     /// Returns where the last row's lower edge will be.
     float makeRoom(float rowHeight, float viewHeight)
     {
         if (rows.empty() || rowHeight < 1)
             return 0;
-        const float first = rows.front()->y();
-        const float last = first - static_cast<float>(rows.size() - 1) * rowHeight;
-        if (first <= -rowHeight && last >= rowHeight - viewHeight)
+        const float top = rows.front()->y() + (keepOwnHeights ? rows.front()->size().height : rowHeight);
+        const float last = top - stackHeight(rowHeight);
+        if (top <= 0 && last >= rowHeight - viewHeight)
             return last;
         const int spare = static_cast<int>(last + viewHeight) % static_cast<int>(rowHeight);
         const float shift = rowHeight - static_cast<float>(spare);

@@ -8,11 +8,15 @@
 #include "ui/actor/BattleHooks.h"
 #include "ui/actor/Effects.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kWalkSpeed = 768;
 constexpr int kDimmingZ = 50;
 constexpr int kDimmingAlpha = 159;
+/// From a fighter's feet to the top of the bar above its head, for the tallest of our pets.
+constexpr float kFighterHeight = 170;
 
 // Between players the places of the panels are handed out in the order of the pets present. The enemies' begin
 // behind the fifth own one, so a sixth own pet takes the last.
@@ -59,10 +63,15 @@ bool fightView::loadField()
     ground->addChild(background_);
     if (background_)
         background_->pauseMovement();
+    fitStations();
 
-    dimming_ = engine::ColorLayer::create(engine::kBlack.withAlpha(kDimmingAlpha));
+    // The dimming covers the whole screen, whatever the field's scale; the board is drawn above it.
+    const float scale = field_->scaleX();
+    dimming_ = engine::ColorLayer::create(engine::kBlack.withAlpha(kDimmingAlpha),
+                                          {engine::visibleSize().width / scale, engine::visibleSize().height / scale});
     dimming_->setName("dimming");
     dimming_->setVisible(false);
+    dimming_->setPosition(field_->toLocal({}));
     field_->addChild(dimming_, kDimmingZ);
 
     skipArea_ = widgetAt(rootWidget, "skip_area");
@@ -71,6 +80,18 @@ bool fightView::loadField()
         showAutoFight();
     }
     return true;
+}
+
+// A field too short for the stations draws them, and all that stands on them, smaller and about the screen's middle,
+// so that the rows never overlap.
+void fightView::fitStations()
+{
+    float highest = 0;
+    for (const Ptr<Node>& station : field_->children())
+        highest = std::max(highest, station->position().y);
+    const float scale = std::min(1.f, field_->size().height / (highest + kFighterHeight));
+    field_->setScale(scale);
+    field_->setX(field_->x() + field_->size().width * (1 - scale) / 2);
 }
 
 void fightView::addOwnSide()

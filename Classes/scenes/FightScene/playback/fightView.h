@@ -115,6 +115,7 @@ private:
     };
 
     bool loadField();
+    void fitStations();
     void addOwnSide();
     void addEnemyPanels();
     void putPanel(fightRoom* panel, int room);
