@@ -56,13 +56,17 @@ void MainTop::showAmount(Widget* label, Shown& shown, int amount)
         fill::number(label, "", amount);
 }
 
-// A new level shows as "6", and as "06" from the next change of experience on.
+// A new level shows as "6", and as "06" from the next change of experience on. The last level of the ladder needs
+// no experience (its row holds -1): the bar stands full under the experience alone.
 void MainTop::showProgress(int level, int exp)
 {
     if (std::exchange(exp_, exp) != exp || level_ != level) {
         const long long needed = GameData::getInstance()->getPlayerExp(level);
-        fill::ratio(expLabel, "", exp, needed);
-        const long long percent = needed > 0 ? exp * 100LL / needed : 0;
+        if (needed > 0)
+            fill::ratio(expLabel, "", exp, needed);
+        else
+            fill::number(expLabel, "", exp);
+        const long long percent = needed > 0 ? exp * 100LL / needed : 100;
         fill::bar(expBar, "", static_cast<double>(percent));
         fill::text(levelLabel, "", fmt::format("{:02}", level));
     }
