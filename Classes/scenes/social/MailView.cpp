@@ -172,6 +172,9 @@ void MailView::refresh()
     GameUser::getInstance()->getMailList(list_->itemList);
     list_->rows->showIn(scroll_);
     fill::visible(rootWidget, "blank_pic", list_->rows->rows.empty());
+    // With nothing to claim the button looks spent; a tap still reaches it and sends nothing.
+    if (Widget* claimAll = widgetAt(rootWidget, "mail_popup/mail_allget_butten"))
+        claimAll->setBright(!GameUser::getInstance()->getAllMailID().empty());
 }
 
 void MailView::update(float)
