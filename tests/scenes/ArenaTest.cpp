@@ -10,6 +10,7 @@
 #include "scenes/arena/ShowRank.h"
 #include "scenes/main/MainScene.h"
 #include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 
@@ -21,7 +22,7 @@ struct ArenaTest : testing::Test {
     ArenaTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        connectInGame(peer.port());
         user().self_player = std::make_shared<UserPlayer>();
         user().self_player->level = 30;
         user().guide_enabled = false;
