@@ -129,16 +129,6 @@ public:
     int mostDrawCalls() const { return mostDrawCalls_; }
 
     /// The textures that have been drawn and are still alive.
-    void dumpTextures() const
-    {
-        std::vector<std::pair<std::size_t, std::string>> live;
-        for (const auto& [address, texture] : textures_)
-            if (const auto alive = texture.lock())
-                live.emplace_back(alive->bytes(), alive->path() + " uses=" + std::to_string(alive.use_count() - 1));
-        std::ranges::sort(live);
-        for (const auto& [b, p] : live)
-            std::cerr << fmt::format("TEX {:8.2f} {}\n", b / 1048576.0, p);
-    }
     double textureMb() const
     {
         std::size_t bytes = 0;
@@ -314,20 +304,6 @@ void measureOpening(drive::Driver& driver, Frames& frames, std::vector<Row>& row
     }
     std::cerr << fmt::format("slowest opening: {}\n", slowestName);
     rows.push_back({"open_ms", slowest, 50});
-    frames.dumpTextures();
-    {
-        std::size_t b = 0;
-        for (auto& l : driver.log())
-            b += l.capacity() + 32;
-        std::cerr << fmt::format("DBG log lines {} mb {:.2f}\n", driver.log().size(), b / 1048576.0);
-    }
-    std::cerr << fmt::format("DBG resident {:.1f} textures {:.1f} heap {:.1f}\n", residentMb(), frames.textureMb(),
-                             heapMb());
-    {
-        std::ifstream m("/proc/self/smaps_rollup");
-        std::cerr << m.rdbuf();
-    }
-    system(fmt::format("cat /proc/{}/smaps > /tmp/perf-smaps.txt", getpid()).c_str());
     rows.push_back({"memory_mb", residentMb() + frames.textureMb(), 200});
 }
 
