@@ -433,7 +433,9 @@ public:
     void accept()
     {
         pollfd waiting{listener_, POLLIN, 0};
-        if (poll(&waiting, 1, 5000) != 1 || (peer_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) < 0)
+        if (poll(&waiting, 1, 5000) == 1)
+            peer_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer_ < 0)
             throw std::runtime_error("the client does not connect to the loopback peer");
         delayAcknowledgements();
     }

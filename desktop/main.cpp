@@ -12,11 +12,11 @@
 namespace {
 
 /// Where the one-line errors go: the terminal, even once standard error has been sent to the log.
-std::FILE* terminal = stderr;
+int terminal = STDERR_FILENO;
 
 int fail(std::string_view reason)
 {
-    std::fprintf(terminal, "roamlings: %.*s\n", static_cast<int>(reason.size()), reason.data());
+    dprintf(terminal, "roamlings: %.*s\n", static_cast<int>(reason.size()), reason.data());
     return EXIT_FAILURE;
 }
 
@@ -27,11 +27,12 @@ void keepLog(bool verbose)
     const std::string log = engine::files::writableRoot() + "roamlings.log";
     if (!engine::logToFile(log, engine::files::writableRoot() + "roamlings.previous.log", verbose) || verbose)
         return;
-    const int own = dup(STDERR_FILENO);
-    std::FILE* file = own >= 0 ? fdopen(own, "w") : nullptr;
+    const int own = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int logged = open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (file && logged >= 0 && dup2(logged, STDERR_FILENO) >= 0)
-        terminal = file;
+    if (own >= 0 && logged >= 0 && dup2(logged, STDERR_FILENO) >= 0)
+        terminal = own;
+    else if (own >= 0)
+        close(own);
     if (logged >= 0)
         close(logged);
 }
