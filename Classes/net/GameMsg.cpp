@@ -83,7 +83,7 @@ bool GameMsg::reconnect()
 
 bool GameMsg::sendMsg(int type, const std::string& payload, Callback callback, SendMode mode)
 {
-    // Such a request comes from a screen of a session that has ended, or that has not begun: the connection has been
+    // Such a request comes from a screen of a login that has ended, or that has not begun: the connection has been
     // lost, or the player is still logging in.
     const bool lineIsOpen = TCPSocketManager::getInstance()->GetSocket(kSocketId) != nullptr;
     if (!(lineIsOpen && enteredGame_) && !goesBeforeTheGame(type & 0xFFFF)) {

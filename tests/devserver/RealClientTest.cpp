@@ -184,7 +184,7 @@ TEST_F(RealClient, TheModelFollowsTheWalletByItsPushesAlone)
     expectModelToMirrorAccount();
 }
 
-TEST_F(RealClient, ARequestOfALostSessionStaysHomeRatherThanBeRefusedOnTheNextLine)
+TEST_F(RealClient, ARequestFromBeforeALostLineStaysHomeRatherThanBeRefusedOnTheNext)
 {
     logIn("veteran");
     enterGame();
@@ -193,7 +193,7 @@ TEST_F(RealClient, ARequestOfALostSessionStaysHomeRatherThanBeRefusedOnTheNextLi
     server->drop();
     settle();
 
-    // Between the lost line and the login scene, a screen of the old session still sends. Sent, it would open a line
+    // Between the lost line and the login scene, a screen of the old login still sends. Sent, it would open a line
     // that has not entered the game, and the server would refuse it and close that line too.
     clientall signIn;
     signIn.mutable_req_signin();

@@ -142,8 +142,8 @@ TEST_F(Messages, ALostConnectionShowsOneTipAndTheNextSendReopensIt)
     EXPECT_FALSE(overlay);
     EXPECT_FALSE(msg.reconnect());
 
-    // A game request of the lost session would reach a connection that has not entered the game: it stays here.
-    EXPECT_FALSE(ask("of the lost session"));
+    // A game request from before the loss would reach a connection that has not entered the game: it stays here.
+    EXPECT_FALSE(ask("from before the loss"));
     EXPECT_EQ(TCPSocketManager::getInstance()->GetSocket(GameMsg::kSocketId), nullptr);
     clientall login;
     login.mutable_req_login();
