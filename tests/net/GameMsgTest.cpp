@@ -159,9 +159,12 @@ TEST_F(Messages, GameRequestsWaitUntilTheirConnectionEntersTheGame)
 {
     peer.hangUp();
     ASSERT_TRUE(LoopbackPeer::runUntil([&] { return !tips.empty(); }));
+    // The heartbeat still opens a line when there is none, and the login goes on it.
+    ASSERT_TRUE(msg.sendHeartbeat() && peer.accept());
+    EXPECT_FALSE(ask("on the new line"));
     clientall login;
     login.mutable_req_login();
-    ASSERT_TRUE(send(clientall::MSG_REQ_LOGIN, login) && peer.accept());
+    ASSERT_TRUE(send(clientall::MSG_REQ_LOGIN, login));
     EXPECT_FALSE(msg.hasEnteredGame());
     EXPECT_FALSE(ask("before entering"));
 
