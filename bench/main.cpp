@@ -14,6 +14,8 @@
 #include "engine/scene/Engine.h"
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
+#include "net/TCPSocketManager.h"
+#include "net/WorldPacket.h"
 #include "pb/client.pb.h"
 #include "scenes/FightScene/FightCtr.h"
 #include "scenes/FightScene/FightScene.h"
@@ -28,7 +30,12 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 
+#include <arpa/inet.h>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -389,6 +396,99 @@ void measureLeaks(drive::Driver& driver, const Settings& settings, std::vector<R
     rows.push_back({"leak_mb", std::max(fightGrowth, heapMb() - beforeLogins), 2});
 }
 
+/// The far end of a loopback connection that, like most servers' systems, acknowledges what it receives late.
+class SlowAcknowledger {
+public:
+    SlowAcknowledger() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 1) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("the loopback peer cannot listen");
+        port_ = ntohs(address.sin_port);
+    }
+    SlowAcknowledger(const SlowAcknowledger&) = delete;
+    SlowAcknowledger& operator=(const SlowAcknowledger&) = delete;
+    ~SlowAcknowledger()
+    {
+        close(peer_);
+        close(listener_);
+    }
+
+    int port() const { return port_; }
+
+    void accept()
+    {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (poll(&waiting, 1, 5000) == 1)
+            peer_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer_ < 0)
+            throw std::runtime_error("the client does not connect to the loopback peer");
+        delayAcknowledgements();
+    }
+
+    /// Waits for that many bytes; false when they have not come within a second.
+    bool receive(std::size_t count)
+    {
+        std::array<char, 256> bytes{};
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (count > 0 && std::chrono::steady_clock::now() < limit) {
+            pollfd waiting{peer_, POLLIN, 0};
+            if (poll(&waiting, 1, 1) != 1)
+                continue;
+            const ssize_t received = recv(peer_, bytes.data(), std::min(count, bytes.size()), 0);
+            if (received <= 0)
+                return false;
+            count -= static_cast<std::size_t>(received);
+            // The system goes back to acknowledging at once after some segments; this keeps it waiting.
+            delayAcknowledgements();
+        }
+        return count == 0;
+    }
+
+private:
+    void delayAcknowledgements() const
+    {
+        const int off = 0;
+        setsockopt(peer_, IPPROTO_TCP, TCP_QUICKACK, &off, sizeof off);
+    }
+
+    int listener_;
+    int peer_ = -1;
+    int port_ = 0;
+};
+
+/// Two small requests sent in one frame, as a screen sends them, timed until the second has reached the peer.
+void measureLatency(drive::Driver& driver, const Settings& settings, std::vector<Row>& rows)
+{
+    constexpr int kSocketId = 9;
+    SlowAcknowledger peer;
+    TCPSocketManager& transport = *TCPSocketManager::getInstance();
+    if (!transport.createSocket("127.0.0.1", peer.port(), kSocketId, 10, true))
+        throw std::runtime_error("the transport cannot open a socket");
+    peer.accept();
+    driver.step(2);
+
+    WorldPacket first;
+    first.append(std::string(40, 'a'));
+    WorldPacket second;
+    second.append(std::string(24, 'b'));
+    std::vector<double> times;
+    for (int time = 0; time < (settings.quick ? 3 : 21); ++time) {
+        const auto start = std::chrono::steady_clock::now();
+        transport.SendPacket(kSocketId, &first);
+        transport.SendPacket(kSocketId, &second);
+        if (!peer.receive(first.contents().size() + second.contents().size()))
+            throw std::runtime_error("the loopback peer does not receive both requests");
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        // Lets the peer's acknowledgement go before the next pair, as between frames.
+        poll(nullptr, 0, 20);
+    }
+    transport.removeSocket(kSocketId);
+    rows.push_back({"second_request_ms", percentile(times, 0.5), 5});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -402,7 +502,7 @@ int main(int argc, char** argv)
         app.add_flag("--report", report, "Print the figures but fail on none");
         std::string only;
         app.add_option("--only", only, "Measure only one part, such as under a profiler")
-            ->check(CLI::IsMember({"tables", "opening", "frames", "leaks", "snapshots"}));
+            ->check(CLI::IsMember({"tables", "opening", "frames", "leaks", "snapshots", "latency"}));
         CLI11_PARSE(app, argc, argv);
 
         engine::setLogSink([&](std::string_view line) { log.emplace_back(line); });
@@ -421,6 +521,8 @@ int main(int argc, char** argv)
                 measureLeaks(driver, settings, rows);
             if (wanted("snapshots"))
                 measureSnapshots(driver, settings, rows);
+            if (wanted("latency"))
+                measureLatency(driver, settings, rows);
         }
         engine::setLogSink({});
 

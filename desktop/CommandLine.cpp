@@ -81,6 +81,8 @@ Launch readCommandLine(int argc, char** argv)
         ->type_name("WxH")
         ->check(CLI::Range(64, 4096));
     app.add_flag("--where", describe, "Print the server list's address and the data folder, and exit");
+    app.add_flag("--verbose", launch.verbose,
+                 "Print the log as well as writing it to roamlings.log in the data folder");
     addSettings(app);
 
     try {

@@ -10,6 +10,8 @@ struct Launch {
     bool play = true;
     std::string dataFolder;
     engine::Size windowSize;
+    /// The log goes to the terminal as well as to its file.
+    bool verbose = false;
 };
 
 /// Fills `settings()` from the settings file and then from the flags. Throws std::runtime_error with one line.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -61,6 +62,7 @@ int serveUntilStopped(devserver::Server& server, const std::string& folder)
 
 int main(int argc, char** argv)
 {
+    std::string log;
     try {
         devserver::ServerOptions options{wire::kServerListPort, wire::kServerListPort + 1, wire::kServerListPort + 2};
         std::vector<std::string> command;
@@ -72,8 +74,11 @@ int main(int argc, char** argv)
         app.add_option("--game-port", options.gamePort, "The game server's port; 0 takes any")->check(port);
         app.add_option("--tile-port", options.tilePort, "The map tiles' port; 0 takes any")->check(port);
         app.add_option("--accounts", options.folder, "The folder in which the accounts are kept")->required();
+        app.add_option("--log", log, "A file for the log, which keeps the previous one beside it as FILE.previous");
         app.add_option("command", command, "After --: a program to start; the server stops when it ends");
         CLI11_PARSE(app, argc, argv);
+        if (!log.empty() && !engine::logToFile(log, log + ".previous", false))
+            throw std::runtime_error("cannot write to " + log);
 
         for (const int signal : {SIGINT, SIGTERM, SIGHUP})
             std::signal(signal, [](int caught) { stopSignal = caught; });
@@ -81,6 +86,8 @@ int main(int argc, char** argv)
         return command.empty() ? serveUntilStopped(server, options.folder) : serveWhileRunning(server, command);
     } catch (const std::exception& error) {
         engine::log("local server: {}", error.what());
+        if (!log.empty())
+            std::fprintf(stderr, "local server: %s\n", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -1,6 +1,7 @@
 #include "net/GameMsg.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "net/TCPSocketManager.h"
 #include "pb/Envelope.h"
@@ -13,6 +14,32 @@ namespace {
 constexpr int kConnectTimeout = 10;
 constexpr std::time_t kReplyTimeout = 60;
 constexpr const char* kScheduleName = "GameMsg";
+
+using clientpackage::clientall;
+
+/// What a connection may carry before it has entered the game: the server list, the logins, the role and the
+/// tutorial fight that comes before it, and the heartbeat.
+bool goesBeforeTheGame(int type)
+{
+    constexpr int kTypes[] = {clientall::MSG_REQ_SUPERSERVER_LIST,
+                              clientall::MSG_REQ_PLATFORM_ACCINFO,
+                              clientall::MSG_REQ_LOGIN,
+                              clientall::MSG_REQ_CREATEROLE,
+                              clientall::MSG_REQ_ENTERGAME,
+                              clientall::MSG_REQ_GUIDE_FIGHT,
+                              wire::kHeartbeatType};
+    return std::ranges::find(kTypes, type) != std::end(kTypes);
+}
+
+/// The type that a frame built by sendMsg carries.
+int typeOf(const WorldPacket& frame)
+{
+    const std::string_view bytes = frame.contents();
+    constexpr std::size_t kTypeAt = wire::kLengthSize + 1;
+    return bytes.size() < kTypeAt + 2
+               ? -1
+               : static_cast<unsigned char>(bytes[kTypeAt]) | static_cast<unsigned char>(bytes[kTypeAt + 1]) << 8;
+}
 
 } // namespace
 
@@ -32,6 +59,7 @@ bool GameMsg::connect()
         return true;
     if (!transport->createSocket(serverIP.c_str(), serverPort, kSocketId, kConnectTimeout, true))
         return false;
+    enteredGame_ = false;
 
     transport->mOnDisconnected = [this](int id) { disconnect(id); };
     transport->register_process(kSocketId, [this](int id, WorldPacket& frame) { onFrame(id, frame); });
@@ -55,6 +83,13 @@ bool GameMsg::reconnect()
 
 bool GameMsg::sendMsg(int type, const std::string& payload, Callback callback, SendMode mode)
 {
+    // Such a request comes from a screen of a login that has ended, or that has not begun: the connection has been
+    // lost, or the player is still logging in.
+    const bool lineIsOpen = TCPSocketManager::getInstance()->GetSocket(kSocketId) != nullptr;
+    if (!(lineIsOpen && enteredGame_) && !goesBeforeTheGame(type & 0xFFFF)) {
+        engine::log("not sending request {}: the connection has not entered the game", type);
+        return false;
+    }
     if (!connect())
         return false;
 
@@ -64,6 +99,10 @@ bool GameMsg::sendMsg(int type, const std::string& payload, Callback callback, S
     packet->append(payload);
     if (!TCPSocketManager::getInstance()->SendPacket(kSocketId, packet.get()))
         return false;
+    // The server takes the requests of a connection in order, so those that follow this one are in the game unless
+    // its reply refuses it.
+    if (type == clientall::MSG_REQ_ENTERGAME)
+        enteredGame_ = true;
     if (mode == SendMode::Untracked)
         return true;
 
@@ -97,6 +136,9 @@ void GameMsg::onFrame(int socketId, WorldPacket& frame)
     auto answered = pendingMsgs.extract(sequence);
     if (!answered)
         return;
+    if (answered.mapped().packet && typeOf(*answered.mapped().packet) == clientall::MSG_REQ_ENTERGAME &&
+        !wire::succeeded(envelope, clientall::MSG_REQ_ENTERGAME))
+        enteredGame_ = false;
     if (const Callback& callback = answered.mapped().callback) {
         callback(0, &envelope);
         hideNetLinking();
@@ -127,6 +169,7 @@ void GameMsg::disconnect(int socketId)
         return;
     engine::scheduler().cancel(this, kScheduleName);
     pendingMsgs.clear();
+    enteredGame_ = false;
     if (tipOnDisconnect) {
         hideNetLinking();
         showConnectionLost();

@@ -54,7 +54,8 @@ public:
     /// Moves an open connection to the current address, dropping its requests without a tip. False when there is none.
     bool reconnect();
 
-    /// Whether the frame was sent, or queued on a connection that is still opening.
+    /// Whether the frame was sent, or queued on a connection that is still opening. A game request on a connection
+    /// that has not entered the game is logged and not sent: the server would refuse it and close the line.
     bool sendMsg(int type, const std::string& payload, Callback callback, SendMode mode);
     bool sendHeartbeat();
 
@@ -70,6 +71,9 @@ public:
     void showNetLinking(const std::string& animation = {});
     void hideNetLinking();
     void overlayGone();
+
+    /// Whether the present connection has sent the enter-game request, and the server has not refused it.
+    bool hasEnteredGame() const { return enteredGame_; }
 
     /// Whether every tracked request has been answered.
     bool isIdle() const { return pendingMsgs.empty(); }
@@ -89,4 +93,5 @@ private:
     std::map<int, S_MSG_TARGET> pendingMsgs;
     int nextSeq = 1;
     int overlayCount_ = 0;
+    bool enteredGame_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,6 +39,9 @@ bool TCPSocket::startConnect(const char* ip, int port, bool keepAlive)
 
     const int on = 1;
     if (keepAlive && setsockopt(mSocketFd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0)
+        return false;
+    // Frames are small and each is wanted at once: a second one must not wait for the peer to acknowledge the first.
+    if (setsockopt(mSocketFd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0)
         return false;
     if (fcntl(mSocketFd, F_SETFL, O_NONBLOCK) != 0)
         return false;

@@ -28,6 +28,7 @@ void GameScene::cleanup()
 {
     for (const std::string& name : plistNames)
         engine::pictures::unloadSheet(GameSys::getImageResDir(name));
+    engine::pictures::purgeUnusedSoon();
     removeListener(std::exchange(keyListener, nullptr));
     Layer::cleanup();
 }

@@ -3,6 +3,7 @@
 #include "core/GameSys.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Format.h"
+#include "engine/gfx/Pictures.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widgets.h"
@@ -95,6 +96,13 @@ void GameView::onExit()
     if (rootWidget && !uiAction.empty())
         rootWidget->stopAnimation();
     Layer::onExit();
+}
+
+// The pictures that only this screen showed go once it is freed; those that the next one shows stay.
+void GameView::cleanup()
+{
+    engine::pictures::purgeUnusedSoon();
+    Layer::cleanup();
 }
 
 void GameView::menuCallback(Widget* sender, TouchPhase phase)

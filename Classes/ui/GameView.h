@@ -30,6 +30,7 @@ public:
     void setVisible(bool visible) override;
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     /// The touch handler of every wired button. Without a parent that is a `ViewDelegate` it does nothing.
     void menuCallback(Widget* sender, TouchPhase phase);

@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 namespace engine {
@@ -32,6 +33,25 @@ void logLine(std::string_view line)
         state().sink(line);
     else
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+bool logToFile(const std::string& path, const std::string& previousPath, bool echo)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::filesystem::rename(path, previousPath, ignored);
+    // Appending, so that whatever else writes to the same file, such as a library on standard error, adds to its end.
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (!file)
+        return false;
+    std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
+    // The file stays open to the end of the process: destructors of statics may still log.
+    setLogSink([file, echo](std::string_view line) {
+        std::fprintf(file, "%.*s\n", static_cast<int>(line.size()), line.data());
+        if (echo)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    return true;
 }
 
 void reportMissing(std::string_view resource)

@@ -16,6 +16,10 @@ void setLogSink(LogSink sink);
 
 void logLine(std::string_view line);
 
+/// Sends the log to a file, which the previous run's log makes room for under `previousPath`, and also to standard
+/// error when `echo` is set. False when the file cannot be opened; the log then stays where it was.
+bool logToFile(const std::string& path, const std::string& previousPath, bool echo);
+
 /// Writes a diagnostic line. The player never sees it.
 template <class... Values>
 void log(fmt::format_string<Values...> format, Values&&... values)

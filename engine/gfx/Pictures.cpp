@@ -45,6 +45,7 @@ struct Cache {
     ByName<Frame> frames;
     std::optional<ByName<std::string>> index;
     bool compact = false;
+    bool purgeAsked = false;
 };
 
 Cache& cache()
@@ -169,6 +170,11 @@ bool loadSheet(const std::string& path)
     return sheet != nullptr;
 }
 
+bool addSheet(const std::string& path)
+{
+    return openSheet(path) != nullptr;
+}
+
 void unloadSheet(const std::string& path)
 {
     const auto sheet = cache().sheets.find(path);
@@ -195,6 +201,17 @@ void purgeUnused()
     for (auto sheet = cache().sheets.begin(); sheet != cache().sheets.end();)
         sheet = !sheet->second.held && isUnused(sheet->second) ? closeSheet(sheet) : std::next(sheet);
     std::erase_if(cache().textures, [](const auto& texture) { return texture.second.use_count() == 1; });
+}
+
+void purgeUnusedSoon()
+{
+    cache().purgeAsked = true;
+}
+
+void purgeIfAsked()
+{
+    if (std::exchange(cache().purgeAsked, false))
+        purgeUnused();
 }
 
 void clear()

@@ -44,6 +44,8 @@ bool exists(const std::string& name);
 
 /// Keeps a sheet through purges until it is unloaded. A missing or broken sheet is reported.
 bool loadSheet(const std::string& path);
+/// Adds a sheet's frames as a look-up does: it goes with the next purge that finds none of its pictures in use.
+bool addSheet(const std::string& path);
 /// Pictures already handed out stay valid, and a later look-up loads the sheet again.
 void unloadSheet(const std::string& path);
 bool isSheetLoaded(const std::string& path);
@@ -52,6 +54,10 @@ bool isSheetLoaded(const std::string& path);
 void forgetFile(const std::string& path);
 /// Drops the files, and the sheets that were only loaded on demand, that no picture uses any more.
 void purgeUnused();
+/// Purges at the end of the frame, once the nodes removed in it are freed. For a screen that closes.
+void purgeUnusedSoon();
+/// The engine calls this at the end of each frame.
+void purgeIfAsked();
 /// Forgets everything, the index included.
 void clear();
 

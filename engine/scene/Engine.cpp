@@ -2,6 +2,7 @@
 
 #include "engine/action/ActionRunner.h"
 #include "engine/base/Scheduler.h"
+#include "engine/gfx/Pictures.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/SceneStack.h"
 
@@ -24,6 +25,7 @@ void Engine::step()
     scheduler().update(frameInterval_);
     scenes().settle();
     Object::collect();
+    pictures::purgeIfAsked();
 }
 
 void Engine::render(DrawList& list) const

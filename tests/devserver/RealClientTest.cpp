@@ -4,6 +4,7 @@
 #include "devserver/Rules.h"
 #include "devserver/Server.h"
 #include "devserver/world/Schedule.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/ui/Widgets.h"
 #include "model/GameUser.h"
@@ -17,6 +18,8 @@
 #include "ui/dialogs/ContactTip.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using clientpackage::clientall;
 using namespace devserver;
@@ -179,6 +182,34 @@ TEST_F(RealClient, TheModelFollowsTheWalletByItsPushesAlone)
     expectModelToMirrorAccount();
     player().grant({.items = {{21, 1}}});
     expectModelToMirrorAccount();
+}
+
+TEST_F(RealClient, ARequestFromBeforeALostLineStaysHomeRatherThanBeRefusedOnTheNext)
+{
+    logIn("veteran");
+    enterGame();
+    std::vector<std::string> log;
+    engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+    server->drop();
+    settle();
+
+    // Between the lost line and the login scene, a screen of the old login still sends. Sent, it would open a line
+    // that has not entered the game, and the server would refuse it and close that line too.
+    clientall signIn;
+    signIn.mutable_req_signin();
+    EXPECT_FALSE(send(clientall::MSG_REQ_SIGNIN, signIn));
+    settle();
+    engine::setLogSink(nullptr);
+    const auto says = [&log](std::string_view words) {
+        return std::ranges::any_of(log,
+                                   [words](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    EXPECT_FALSE(says("out of order"));
+    EXPECT_TRUE(says("not sending request 91"));
+
+    logIn("veteran");
+    enterGame();
+    EXPECT_TRUE(wire::succeeded(ask(signIn), clientall::MSG_REQ_SIGNIN));
 }
 
 TEST_F(RealClient, GetsTheSettingsThatChangedWithPeriodsAroundTheClock)

@@ -59,6 +59,10 @@ void ModelTest::SetUp()
 
     GameMsg::serverPort = peer_.port();
     connectModel();
+    // The connection carries the model's requests only once it has asked to enter the game.
+    GameMsg::getInstance()->sendMsg(clientall::MSG_REQ_ENTERGAME, {}, nullptr, SendMode::Untracked);
+    accepted_ = peer_.accept();
+    peer_.read(wire::kHeaderSize);
 }
 
 void ModelTest::TearDown()

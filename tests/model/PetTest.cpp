@@ -1,4 +1,9 @@
+#include "core/GameSys.h"
+#include "engine/base/Files.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Pictures.h"
 #include "tests/model/ModelTest.h"
+#include "tests/support/Sandbox.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -165,6 +170,21 @@ TEST_F(Pets, PictureNamesFallBackWithoutLooping)
     EXPECT_EQ(UserPet::getPicName(UserPet::kBody, UserPet::create(1)), "Body/p001a.png");
     EXPECT_EQ(UserPet::getPicName(UserPet::kCharacter, nullptr), "xingge/1.png");
     EXPECT_EQ(UserPet::getPicName(4, nullptr, "cub"), "");
+}
+
+TEST_F(Pets, APetPictureKeepsItsSheetOnlyWhileItIsShown)
+{
+    const std::string sheet = GameSys::getAniResDir("pets/p004a.plist");
+    Sandbox::current().put(sheet, R"({"texture": "p004a.png", "frames":
+        {"Body/p004a.png": {"rect": [0, 0, 8, 8], "slice": [0, 0, 0, 0]}}})");
+    ASSERT_TRUE(engine::Image(8, 8).savePng(engine::files::fullPath(GameSys::getAniResDir("pets/p004a.png"))));
+    engine::Picture body = engine::pictures::get(UserPet::getPicName(UserPet::kBody, nullptr, "p004a"));
+    ASSERT_TRUE(body);
+    engine::pictures::purgeUnused();
+    EXPECT_TRUE(engine::pictures::isSheetLoaded(sheet));
+    body = {};
+    engine::pictures::purgeUnused();
+    EXPECT_FALSE(engine::pictures::isSheetLoaded(sheet));
 }
 
 TEST_F(Pets, FightTeamsComeFromTheReplyWithItsIndexesChecked)

@@ -1,5 +1,6 @@
 #include "net/GameMsg.h"
 #include "net/Send.h"
+#include "net/TCPSocketManager.h"
 #include "pb/Envelope.h"
 #include "pb/client.pb.h"
 #include "tests/net/LoopbackPeer.h"
@@ -32,6 +33,9 @@ struct Messages : testing::Test {
             .returnToLogin = [this] { seen.push_back("login"); },
         };
         ASSERT_TRUE(msg.connect() && peer.accept());
+        // Game requests go only on a connection that has entered the game.
+        ASSERT_TRUE(msg.sendMsg(clientall::MSG_REQ_ENTERGAME, {}, nullptr, SendMode::Untracked));
+        ASSERT_EQ(peer.read(wire::kHeaderSize).size(), wire::kHeaderSize);
     }
 
     bool ask(const std::string& name, SendMode mode = SendMode::Overlay)
@@ -138,11 +142,41 @@ TEST_F(Messages, ALostConnectionShowsOneTipAndTheNextSendReopensIt)
     EXPECT_FALSE(overlay);
     EXPECT_FALSE(msg.reconnect());
 
-    ASSERT_TRUE(ask("again") && peer.accept());
+    // A game request from before the loss would reach a connection that has not entered the game: it stays here.
+    EXPECT_FALSE(ask("from before the loss"));
+    EXPECT_EQ(TCPSocketManager::getInstance()->GetSocket(GameMsg::kSocketId), nullptr);
+    clientall login;
+    login.mutable_req_login();
+    ASSERT_TRUE(send(clientall::MSG_REQ_LOGIN, login, [this](const clientall&) { seen.push_back("again"); }) &&
+                peer.accept());
     answer(1);
     answer(2);
     EXPECT_THAT(seen, ElementsAre("applied", "applied", "again"));
     EXPECT_EQ(tips.size(), 1U);
+}
+
+TEST_F(Messages, GameRequestsWaitUntilTheirConnectionEntersTheGame)
+{
+    peer.hangUp();
+    ASSERT_TRUE(LoopbackPeer::runUntil([&] { return !tips.empty(); }));
+    // The heartbeat still opens a line when there is none, and the login goes on it.
+    ASSERT_TRUE(msg.sendHeartbeat() && peer.accept());
+    EXPECT_FALSE(ask("on the new line"));
+    clientall login;
+    login.mutable_req_login();
+    ASSERT_TRUE(send(clientall::MSG_REQ_LOGIN, login));
+    EXPECT_FALSE(msg.hasEnteredGame());
+    EXPECT_FALSE(ask("before entering"));
+
+    clientall enter;
+    enter.mutable_req_entergame();
+    ASSERT_TRUE(send(clientall::MSG_REQ_ENTERGAME, enter, [this](const clientall&) { seen.push_back("refused"); }));
+    EXPECT_TRUE(ask("behind the enter-game request")) << "the server takes a connection's requests in order";
+    clientall refusal;
+    refusal.mutable_ret_entergame()->set_isok(2);
+    answer(2, refusal.SerializePartialAsString());
+    EXPECT_FALSE(msg.hasEnteredGame());
+    EXPECT_FALSE(ask("after a refusal"));
 }
 
 TEST_F(Messages, AReplyMayMoveTheConnectionWithoutATip)

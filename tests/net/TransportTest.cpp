@@ -4,6 +4,8 @@
 #include "tests/net/LoopbackPeer.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 
 #include <random>
 
@@ -54,6 +56,24 @@ struct Transport : testing::Test {
     std::vector<std::string> frames;
     std::vector<int> dropped;
 };
+
+int socketOption(int descriptor, int level, int option)
+{
+    int value = -1;
+    socklen_t size = sizeof value;
+    return getsockopt(descriptor, level, option, &value, &size) == 0 ? value : -1;
+}
+
+TEST_F(Transport, SendsEachFrameAtOnceAndKeepsTheLineAlive)
+{
+    EXPECT_EQ(socketOption(socket->descriptor(), IPPROTO_TCP, TCP_NODELAY), 1);
+    EXPECT_EQ(socketOption(socket->descriptor(), SOL_SOCKET, SO_KEEPALIVE), 1);
+    TCPSocket* quiet = manager.createSocket("127.0.0.1", peer.port(), 3, 10, false);
+    ASSERT_TRUE(quiet);
+    EXPECT_EQ(socketOption(quiet->descriptor(), IPPROTO_TCP, TCP_NODELAY), 1);
+    EXPECT_EQ(socketOption(quiet->descriptor(), SOL_SOCKET, SO_KEEPALIVE), 0);
+    manager.removeSocket(3);
+}
 
 TEST_F(Transport, CutsFramesWhereverTheStreamIsSplit)
 {

@@ -26,7 +26,7 @@ struct ArenaTest : testing::Test {
     ArenaTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = server.peer.port();
+        connectInGame(server.peer.port());
         user().self_player = std::make_shared<UserPlayer>();
         user().self_player->level = 30;
         user().guide_enabled = false;

@@ -177,7 +177,7 @@ struct BagReplies : testing::Test {
     BagReplies()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = server.peer.port();
+        connectInGame(server.peer.port());
         BagScreens::user().self_player = std::make_shared<UserPlayer>();
         BagScreens::user().self_player->level = 30;
         BagScreens::user().guide_enabled = false;

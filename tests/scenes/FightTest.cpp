@@ -102,7 +102,7 @@ struct FightTest : testing::Test {
     FightTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = server.peer.port();
+        connectInGame(server.peer.port());
         user().self_player = std::make_shared<UserPlayer>();
         user().fight_auto = true;
         lobby = runEmptyScene();

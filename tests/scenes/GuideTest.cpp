@@ -12,6 +12,7 @@
 #include "scenes/guide/NewerGuide.h"
 #include "scenes/main/MainScene.h"
 #include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 
@@ -27,7 +28,7 @@ struct GuideTest : testing::Test {
     GuideTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        connectInGame(peer.port());
         user().self_player = std::make_shared<UserPlayer>();
     }
 

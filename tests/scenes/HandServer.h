@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/GameMsg.h"
 #include "pb/Envelope.h"
 #include "pb/client.pb.h"
 #include "tests/net/LoopbackPeer.h"
@@ -10,6 +11,14 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+/// Points the game's connection at the port, as a login leaves it: it has asked to enter the game, so it carries the
+/// game's requests. The peers of these tests pass over that first request.
+inline void connectInGame(int port)
+{
+    GameMsg::serverPort = port;
+    GameMsg::getInstance()->sendMsg(clientpackage::clientall::MSG_REQ_ENTERGAME, {}, nullptr, SendMode::Untracked);
+}
 
 /// A game server worked by hand: it passes over the client's requests until one of a type comes, and answers that
 /// one with the reply of the next type number.

@@ -1,5 +1,7 @@
 #include "scenes/login/LoadScene.h"
 #include "app/GameApplication.h"
+#include "core/GameSys.h"
+#include "engine/gfx/Pictures.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneStack.h"
 #include "scenes/login/LoginScene.h"
@@ -41,6 +43,25 @@ TEST(LoadScene, TheLoginFollowsSixteenTicksOfThreeTenthsOfASecond)
     const int frames = framesUntilLogin(600);
     EXPECT_GE(frames, 288);
     EXPECT_LE(frames, 290);
+}
+
+TEST(LoadScene, ItsSheetsOutliveItAndTheScreensThatCloseAfterIt)
+{
+    ASSERT_TRUE(GameApplication::get().launch());
+    stepFrames(1);
+    ASSERT_GT(framesUntilLogin(600), 0);
+    // As a closing screen does.
+    engine::pictures::purgeUnusedSoon();
+    stepFrames(1);
+    for (const std::string& sheet :
+         {GameSys::getImageResDir("PVP_View.plist"), GameSys::getImageResDir("PopUpView.plist"),
+          GameSys::getImageResDir("FarmView.plist"), GameSys::getImageResDir("MapView.plist"),
+          GameSys::getImageResDir("MapPlayer.plist"), GameSys::getImageResDir("Pets.plist"),
+          GameSys::getAniResDir("loading.plist"), GameSys::getAniResDir("effect/petAtk01.plist"),
+          GameSys::getAniResDir("effect/petAtk02.plist"), GameSys::getAniResDir("effect/petAtk03.plist"),
+          GameSys::getImageResDir("openEggView.plist"), GameSys::getImageResDir("NewPlayerView.plist"),
+          GameSys::getImageResDir("Chat_Friend.plist")})
+        EXPECT_TRUE(engine::pictures::isSheetLoaded(sheet)) << sheet;
 }
 
 TEST(LoadScene, ALongFrameRunsOneStepOnly)

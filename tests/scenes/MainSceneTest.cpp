@@ -10,6 +10,7 @@
 #include "scenes/main/MainTop.h"
 #include "scenes/main/Navigation.h"
 #include "tests/net/LoopbackPeer.h"
+#include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 
@@ -37,7 +38,7 @@ struct MainSceneTest : testing::Test {
     MainSceneTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = peer.port();
+        connectInGame(peer.port());
         user().self_player = std::make_shared<UserPlayer>();
         user().self_player->level = 5;
         user().guide_enabled = false;

@@ -2,6 +2,7 @@
 
 #include "core/GameStr.h"
 #include "core/GameSys.h"
+#include "engine/base/Files.h"
 #include "engine/gfx/Pictures.h"
 #include "model/Helpers.h"
 #include "model/records/UserPet.h"
@@ -23,12 +24,14 @@ std::string characterPicture(int chara)
     return existing(fmt::format("{}{}.png", kPictureFolders[UserPet::kCharacter], chara + 1LL));
 }
 
+// The model's sheet comes first, so that its frame is found there. It stays only while something shows one of its
+// pictures: the pet's skeleton draws from the same sheet and keeps no picture data of its own.
 std::string modelPicture(int kind, const std::string& modelName)
 {
-    std::string picture = existing(kPictureFolders[kind] + modelName + ".png");
-    if (!picture.empty())
-        engine::pictures::loadSheet(GameSys::getAniResDir("pets/" + modelName + ".plist"));
-    return picture;
+    const std::string sheet = GameSys::getAniResDir("pets/" + modelName + ".plist");
+    if (engine::files::exists(sheet))
+        engine::pictures::addSheet(sheet);
+    return existing(kPictureFolders[kind] + modelName + ".png");
 }
 
 } // namespace

@@ -66,6 +66,25 @@ TEST_F(Pictures, PurgingKeepsWhatIsUsedOrHeld)
     EXPECT_EQ(pictures::textureBytes(), 0u);
 }
 
+TEST_F(Pictures, AnAddedSheetGoesWithTheFirstPurgeAskedForOnceNothingShowsIt)
+{
+    ASSERT_TRUE(pictures::addSheet("images/Pets.plist"));
+    Picture used = pictures::get("face/a.png");
+    pictures::purgeUnusedSoon();
+    pictures::purgeIfAsked();
+    EXPECT_TRUE(pictures::isSheetLoaded("images/Pets.plist"));
+
+    used = {};
+    pictures::purgeIfAsked();
+    EXPECT_TRUE(pictures::isSheetLoaded("images/Pets.plist"));
+    pictures::purgeUnusedSoon();
+    pictures::purgeIfAsked();
+    EXPECT_FALSE(pictures::isSheetLoaded("images/Pets.plist"));
+    EXPECT_EQ(pictures::textureBytes(), 0u);
+    EXPECT_FALSE(pictures::addSheet("images/Gone.plist"));
+    EXPECT_THAT(takeMissingResources(), testing::ElementsAre("images/Gone.plist"));
+}
+
 TEST_F(Pictures, AForgottenFileIsReadAgain)
 {
     pictures::get("loose.png");
