@@ -76,7 +76,7 @@ struct BattlefieldTest : testing::Test {
     BattlefieldTest()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = server.peer.port();
+        connectInGame(server.peer.port());
         GameUser::getInstance()->self_player = std::make_shared<UserPlayer>();
         GameUser::getInstance()->fight_auto = false;
         runEmptyScene();

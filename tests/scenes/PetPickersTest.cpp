@@ -25,7 +25,7 @@ struct PetPickers : testing::Test {
     PetPickers()
     {
         GameApplication::get().launch();
-        GameMsg::serverPort = server.peer.port();
+        connectInGame(server.peer.port());
         user().self_player = std::make_shared<UserPlayer>();
         user().self_player->level = 5;
         user().guide_enabled = false;
