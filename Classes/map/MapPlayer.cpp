@@ -55,7 +55,7 @@ void MapPlayer::addPin()
 {
     Widget* pin = loadControls("map/map_player.ExportJson");
     addOnTip(*this, pin, 0, kFigureTag);
-    fill::text(pin, "player_name", player_->name);
+    fill::cutText(pin, "player_name", player_->name);
     PlayerIcon* icon = PlayerIcon::create(player_, PlayerIcon::kProfile);
     if (icon)
         icon->Visible(true, true, true);

@@ -87,7 +87,7 @@ void FightPVPAni::showNames()
     names->setPosition(screenCentre());
     addChild(names, 10, kNamesLayoutTag);
     fill::text(names, "jifang_name", FightScene::self_name);
-    fill::text(names, "difang_name", FightScene::enermy_name);
+    fill::cutText(names, "difang_name", FightScene::enermy_name);
 
     // An icon outside the catalogue shows the default model.
     const GameData::S_DataPet* icon = GameData::getInstance()->getPetData(FightScene::enermy_icon);

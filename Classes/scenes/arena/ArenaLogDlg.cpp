@@ -36,7 +36,7 @@ bool ArenaLogBar::init()
 void ArenaLogBar::getplayerInfo()
 {
     if (const PlayerPtr player = ProfileWait::lookUp(record.other_player_id)) {
-        fill::text(layout_, "wanjia_wenzi", player->name);
+        fill::cutText(layout_, "wanjia_wenzi", player->name);
         record.nameShown = true;
     }
 }
@@ -59,7 +59,7 @@ void ArenaLogBar::update(float)
         return;
     const GameUser* user = GameUser::current();
     if (const PlayerPtr player = user ? user->getPlayerData(record.other_player_id) : nullptr) {
-        fill::text(childByTag<Widget>(kLayoutTag), "wanjia_wenzi", player->name);
+        fill::cutText(childByTag<Widget>(kLayoutTag), "wanjia_wenzi", player->name);
         record.nameShown = true;
     }
 }

@@ -154,7 +154,7 @@ bool challengeBar::init()
     rootWidget->setTouchable(false);
     panel_ = widgetAt(rootWidget, "duishou_frame");
     fill::onTap(panel_, "Button_tiaozhan", [this] { btnCallback(); });
-    fill::text(panel_, "duihsouwanjia", record->playername);
+    fill::cutText(panel_, "duihsouwanjia", record->playername);
     fill::number(panel_, "paiming_num", record->rank);
     fill::number(panel_, "duishoulv_num", record->playerlevel);
     playerinfo();

@@ -29,7 +29,7 @@ bool ArenaRankBar::init()
         return false;
     rootWidget->setTouchable(false);
     Widget* panel = panel_ = widgetAt(rootWidget, "paihang_" + style);
-    fill::text(panel, style + "wanjia", record->playername);
+    fill::cutText(panel, style + "wanjia", record->playername);
     fill::number(panel, style + "lv_num", record->playerlevel);
     if (record->rank > kLastMedal && record->rank <= kLastPicture)
         fill::picture(panel, style + "num", fmt::format("pvpui/paiming_{}.png", record->rank));

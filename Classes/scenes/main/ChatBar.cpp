@@ -51,7 +51,7 @@ bool ChatBar::show(int playerId)
         return false;
     const int mode = sender == user->self_player ? PlayerIcon::kOwnProfile : PlayerIcon::kProfile;
     fill::holder(rootWidget, "player_face", PlayerIcon::create(sender, mode));
-    fill::text(rootWidget, "pop_frame_name/player_name", sender->name);
+    fill::cutText(rootWidget, "pop_frame_name/player_name", sender->name);
     fill::picture(rootWidget, "pop_frame_name/player_sex",
                   sender->sex == 1 ? "liaotian_view/boy.png" : "liaotian_view/girl.png");
     return true;

@@ -40,7 +40,7 @@ bool PlayerBar<Bar>::showPlayer(const std::string& layout)
     if (player->sex == 1)
         fill::picture(root, "firend_sex", "boy.png");
     fill::holder(root, "photo_face_1", PlayerIcon::create(player, PlayerIcon::kProfile));
-    fill::text(root, "text_name", player->name);
+    fill::cutText(root, "text_name", player->name);
     fill::text(root, "firend_lv_label", engine::formatNumbers("%d", player->level));
     return true;
 }

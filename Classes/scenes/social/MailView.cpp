@@ -57,7 +57,7 @@ bool MailBar_recvlp::init()
         return false;
     fill::onTap(rootWidget, "mail_bar", [this] { open(); });
     fill::text(rootWidget, "mail_tite", record->title);
-    fill::text(rootWidget, "mail_sendname", record->sender);
+    fill::cutText(rootWidget, "mail_sendname", record->sender);
     const std::tm sent = engine::wallClock().localTime(record->send_time);
     fill::text(rootWidget, "mail_time",
                engine::formatNumbers("20%2d.%d.%d", sent.tm_year + 1900 - kYearsBefore, sent.tm_mon + 1, sent.tm_mday));

@@ -124,7 +124,7 @@ void UserInfoView::showOther(Widget* panel)
     fill::text(panel, "range_number", player_->range_text);
     fill::text(panel, "login_time", player_->time_text);
     fill::text(panel, "text_lv_info_0", engine::formatNumbers("%02d", player_->level));
-    fill::text(panel, "text_name", player_->name);
+    fill::cutText(panel, "text_name", player_->name);
     fill::text(panel, "imgae_information/player_info", player_->intro);
     fill::picture(panel, "vip_pic", engine::formatNumbers(kVipPicture, player_->vip_level));
 
@@ -287,7 +287,7 @@ bool addfriend::init()
     const auto* skill = leader ? leader->getCurSkill(UserPet::kSkillTeam) : nullptr;
     fill::text(card, "skill_name", GameData::formatSkillStr(skill, false));
     fill::text(card, "jineng02", GameData::formatSkillStr(skill, true));
-    fill::text(card, "friendname", player_->name);
+    fill::cutText(card, "friendname", player_->name);
     fill::holder(card, "player_icon", PlayerFace::create(player_));
     fill::holder(card, "pet_icon", leader ? PetFace::create(leader, Face::kWithLevel) : nullptr);
 

@@ -31,7 +31,7 @@ bool LevelAssistBar::init()
 
     Widget* card = widgetAt(rootWidget, "friend_frame01");
     const PetPtr leader = record->team.empty() ? nullptr : record->team.front();
-    fill::text(card, "friendname", record->name);
+    fill::cutText(card, "friendname", record->name);
     fill::holder(card, "player_icon", PlayerFace::create(record));
     fill::holder(card, "pet_icon", leader ? PetFace::create(leader, Face::kWithLevel) : nullptr);
     if (isFriend) {

@@ -93,7 +93,7 @@ bool FightTop_pvp::init()
     PlayerIcon* opponent = PlayerIcon::create(nullptr, Face::kPlain);
     if (opponent)
         opponent->addPlayerpic(FightScene::enermy_icon);
-    fill::text(rootWidget, "player_frame/palyer02_name", FightScene::enermy_name);
+    fill::cutText(rootWidget, "player_frame/palyer02_name", FightScene::enermy_name);
     fill::holder(rootWidget, "player_frame/player02", opponent);
     return true;
 }
