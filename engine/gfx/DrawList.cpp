@@ -57,6 +57,7 @@ Vertex styleOf(const Paint& paint, bool solid, bool inMask)
     style.color = {scaled(color.r), scaled(color.g), scaled(color.b), additive ? std::uint8_t{0} : color.a};
     style.grey = paint.grey ? 255 : 0;
     style.solid = solid ? 255 : 0;
+    style.flat = paint.flat ? 255 : 0;
     return style;
 }
 
@@ -221,7 +222,7 @@ void DrawList::addQuad(const Patch& patch, Size textureSize, const Transform& tr
     const std::array<Vec2, 4> texels{Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
     for (std::size_t i = 0; i < corners.size(); ++i)
         pending_.push_back(
-            {corners[i].x, corners[i].y, texels[i].x, texels[i].y, style.color, style.grey, style.solid});
+            {corners[i].x, corners[i].y, texels[i].x, texels[i].y, style.color, style.grey, style.solid, style.flat});
 }
 
 void DrawList::commit(const std::shared_ptr<Texture>& texture)

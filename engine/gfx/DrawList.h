@@ -16,6 +16,8 @@ struct Paint {
     Color color = kWhite;
     Blend blend = Blend::Normal;
     bool grey = false;
+    /// Only the picture's shape is drawn, filled with the colour: a silhouette.
+    bool flat = false;
     bool flipX = false;
     bool flipY = false;
 };
@@ -44,11 +46,11 @@ public:
         bool operator==(const Box&) const = default;
     };
 
-    /// The colour is premultiplied; an additive one has no alpha. `grey` and `solid` are 0 or 255.
+    /// The colour is premultiplied; an additive one has no alpha. `grey`, `solid` and `flat` are 0 or 255.
     struct Vertex {
         float x, y, u, v;
         Color color;
-        std::uint8_t grey, solid;
+        std::uint8_t grey, solid, flat;
     };
 
     /// Each open mask owns one stencil bit, which is set where its content may be drawn.

@@ -26,22 +26,22 @@ struct Attribute {
 constexpr Attribute kAttributes[] = {
     {"place", 4, GL_FLOAT, offsetof(Vertex, x)},
     {"color", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-    {"greyAndSolid", 2, GL_UNSIGNED_BYTE, offsetof(Vertex, grey)},
+    {"look", 3, GL_UNSIGNED_BYTE, offsetof(Vertex, grey)},
 };
 
 constexpr const char* kVertexShader = R"(
 uniform vec2 screen;
 attribute vec4 place;
 attribute vec4 color;
-attribute vec2 greyAndSolid;
+attribute vec3 look;
 varying vec2 texel;
 varying vec4 tint;
-varying vec2 style;
+varying vec3 style;
 void main() {
     gl_Position = vec4(place.xy / screen * 2.0 - 1.0, 0.0, 1.0);
     texel = place.zw;
     tint = color;
-    style = greyAndSolid;
+    style = look;
 })";
 
 // The negative bias keeps pictures sharp in a window of half the design size; below that the mipmaps take over.
@@ -55,10 +55,11 @@ uniform sampler2D picture;
 uniform float threshold;
 varying vec2 texel;
 varying vec4 tint;
-varying vec2 style;
+varying vec3 style;
 void main() {
     vec4 pixel = max(texture2D(picture, texel, -0.5), style.y);
     pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), style.x);
+    pixel.rgb = mix(pixel.rgb, vec3(pixel.a), style.z);
     gl_FragColor = pixel * tint;
 )";
 constexpr const char* kColorEnd = "}";

@@ -56,14 +56,16 @@ void Button::drawLook(DrawList& list, const DrawState& state)
 {
     const Skin* skin = &look_.normal;
     Paint paint{.color = state.color};
+    if (look_.silhouette)
+        paint = {.color = state.color * *look_.silhouette, .flat = true};
     if (!isBright() && look_.disabled)
         skin = &look_.disabled;
     else if (!isBright())
-        paint = {.color = state.color * kDisabledShade, .grey = true};
+        paint = {.color = paint.color * kDisabledShade, .grey = true, .flat = paint.flat};
     else if (isPressed() && look_.pressed)
         skin = &look_.pressed;
     else if (isPressed())
-        paint.color = state.color * kPressedShade;
+        paint.color = paint.color * kPressedShade;
     skin->draw(list, {{}, size()}, state.transform, paint);
     drawContent(list, state, skin == &look_.pressed ? kSink : 0);
 }

@@ -31,6 +31,10 @@ public:
     /// The caption's colour while the button is not bright, for one whose disabled picture means "selected".
     void setDimColor(Color color) { look_.dimColor = color; }
 
+    /// While set, the pictures show only their shape, filled with this colour; without, they show as drawn.
+    void setSilhouette(std::optional<Color> color) { look_.silhouette = color; }
+    bool isSilhouette() const { return look_.silhouette.has_value(); }
+
     /// Stands left of the caption, or alone in the middle. A size of 0 follows the button's.
     void setIcon(const std::string& name, float size = 0);
 
@@ -61,6 +65,7 @@ private:
         TextBlock caption;
         TextStyle style;
         std::optional<Color> dimColor;
+        std::optional<Color> silhouette;
     };
 
     void drawContent(DrawList& list, const DrawState& state, float sink);

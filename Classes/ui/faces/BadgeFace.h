@@ -2,7 +2,7 @@
 
 #include "ui/faces/StackFace.h"
 
-/// The icon of a badge, with its level. A marked one is shaded.
+/// The icon of a badge, with its level. A marked one shows as a silhouette.
 class BadgeFace : public StackFace<BadgeFace, BadgePtr, GameData::S_DataBadge> {
 public:
     /// Null for an unknown badge.
@@ -10,7 +10,12 @@ public:
     static BadgeFace* create(int badgeId, int level, int mode);
     using StackFace::StackFace;
 
-    void addblackPic(bool shaded) { showPart("huizahng_zhezhao", shaded); }
+    /// A badge not had yet: its mark, and the badge as a silhouette.
+    void addblackPic(bool shaded)
+    {
+        showPart("huizahng_zhezhao", shaded);
+        showSilhouette("huizhang_item", "huizhang_unseen", shaded);
+    }
 
 protected:
     bool initWithDetail() override;

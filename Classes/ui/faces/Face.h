@@ -45,6 +45,8 @@ protected:
 
     /// Shows the picture on the layout's button, whose taps go to `faceCallback`.
     void setPortrait(std::string_view button, const std::string& picture, bool touchable);
+    /// What is not had yet: the picture shows only its shape, in one brown, over the pale ground part.
+    void showSilhouette(std::string_view button, std::string_view backdrop, bool silhouette);
     virtual void faceCallback() {}
 
     void showPart(std::string_view name, bool visible) { fill::visible(faceWidget, name, visible); }

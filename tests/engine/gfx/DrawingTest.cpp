@@ -7,6 +7,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Polygon.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/gfx/TestPictures.h"
 #include "tests/support/Frames.h"
 
@@ -61,6 +62,32 @@ TEST_F(Drawing, SpritesKeepTheirWayUpAndTakeTheirPaint)
     EXPECT_EQ(at(133, 7), kRed);
     EXPECT_EQ(at(160, 10), (Color{128, 128, 255}));
     EXPECT_EQ(at(195, 5), kRed);
+}
+
+TEST_F(Drawing, ASilhouetteFillsOnlyThePicturesShapeWithOneColour)
+{
+    // Two colours and a half-seen edge in the shape, nothing around it.
+    Image creature(20, 20, kWhite.withAlpha(0));
+    for (int y = 4; y < 16; ++y) {
+        std::fill_n(&creature.at(4, y), 6, kRed);
+        std::fill_n(&creature.at(10, y), 4, kGreen);
+        std::fill_n(&creature.at(14, y), 2, kWhite.withAlpha(128));
+    }
+    put("creature.png", creature);
+    add(ColorLayer::create(kBlue), {});
+    auto* button = add(Button::create("creature.png"), {10, 10});
+    constexpr Color kShade{85, 48, 28};
+    button->setSilhouette(kShade);
+    add(Button::create("creature.png"), {40, 10});
+    draw();
+
+    EXPECT_EQ(at(6, 10), kShade);
+    EXPECT_EQ(at(11, 10), kShade);
+    EXPECT_EQ(at(14, 10), (Color{43, 24, 141}));
+    EXPECT_EQ(at(2, 10), kBlue);
+    // Without one, the picture shows as drawn.
+    EXPECT_EQ(at(36, 10), kRed);
+    EXPECT_EQ(at(41, 10), kGreen);
 }
 
 TEST_F(Drawing, NineSliceStretchesOnlyItsMiddle)
