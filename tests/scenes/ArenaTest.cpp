@@ -11,6 +11,7 @@
 #include "scenes/arena/ShowRank.h"
 #include "scenes/main/MainScene.h"
 #include "tests/scenes/HandServer.h"
+#include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 #include "ui/dialogs/DiamondTip.h"
@@ -25,13 +26,8 @@ namespace {
 struct ArenaTest : testing::Test {
     ArenaTest()
     {
-        GameApplication::get().launch();
-        connectInGame(server.peer.port());
-        user().self_player = std::make_shared<UserPlayer>();
-        user().self_player->level = 30;
-        user().guide_enabled = false;
-        engine::scenes().replace(MainScene::createScene());
-        stepFrames(3);
+        startInGame(server.peer.port(), 30);
+        showMainScene();
     }
 
     static GameUser& user() { return *GameUser::getInstance(); }

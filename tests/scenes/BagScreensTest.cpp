@@ -11,6 +11,7 @@
 #include "scenes/bag/PackageView.h"
 #include "scenes/main/MainScene.h"
 #include "tests/scenes/HandServer.h"
+#include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 #include "ui/dialogs/NoButtonPrompt.h"
@@ -176,13 +177,8 @@ TEST_F(BagScreens, TheUpgradeShowsARowForEachCostAndMarksAShortOneRed)
 struct BagReplies : testing::Test {
     BagReplies()
     {
-        GameApplication::get().launch();
-        connectInGame(server.peer.port());
-        BagScreens::user().self_player = std::make_shared<UserPlayer>();
-        BagScreens::user().self_player->level = 30;
-        BagScreens::user().guide_enabled = false;
-        engine::scenes().replace(MainScene::createScene());
-        stepFrames(3);
+        startInGame(server.peer.port(), 30);
+        showMainScene();
     }
 
     HandServer server;

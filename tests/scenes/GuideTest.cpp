@@ -42,6 +42,14 @@ struct GuideTest : testing::Test {
         stepFrames(3);
     }
 
+    /// A new player's first guide, past its talk and pointing at the fight button.
+    void enterAndPointAtTheFightButton()
+    {
+        enterAt(1);
+        tapAt({360, 300});
+        stepSeconds(0.7);
+    }
+
     static GameUser& user() { return *GameUser::getInstance(); }
     static NewerGuide* guide() { return NewerGuide::running(); }
     static std::string line()
@@ -111,9 +119,7 @@ TEST_F(GuideTest, ANewPlayerMeetsTheFirstGuideWhichOnlyATapInItsHoleMovesOn)
 TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
 {
     engine::OffscreenHost host(engine::visibleSize());
-    enterAt(1);
-    tapAt({360, 300});
-    stepSeconds(0.7);
+    enterAndPointAtTheFightButton();
     ASSERT_TRUE(guide() && guide()->isPointing());
     guide()->childByTag(NewerGuide::kHandTag)->setVisible(false);
     const engine::Image guided = host.capture();
@@ -135,9 +141,7 @@ TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
 
 TEST_F(GuideTest, ADialogInFrontOfTheGuideTakesItsOwnTapsAndLetsNoneThroughToTheScreen)
 {
-    enterAt(1);
-    tapAt({360, 300});
-    stepSeconds(0.7);
+    enterAndPointAtTheFightButton();
     ASSERT_TRUE(guide() && guide()->isPointing());
     const engine::Rect hole = guide()->hole();
     const engine::Widget* petMenu = widgetAt(MainScene::getInstance(), "menu_pet");
@@ -182,9 +186,7 @@ TEST_F(GuideTest, ADialogInFrontOfTheGuideTakesItsOwnTapsAndLetsNoneThroughToThe
 TEST_F(GuideTest, TheFightButtonsHoleAndHandLeaveItsCaptionToBeRead)
 {
     engine::OffscreenHost host(engine::visibleSize());
-    enterAt(1);
-    tapAt({360, 300});
-    stepSeconds(0.7);
+    enterAndPointAtTheFightButton();
     ASSERT_TRUE(guide() && guide()->isPointing());
     const engine::Widget* button = widgetAt(MainScene::getInstance(), "tiaozhan_butten");
     const engine::Text* caption = nullptr;

@@ -11,6 +11,7 @@
 #include "scenes/main/Navigation.h"
 #include "tests/net/LoopbackPeer.h"
 #include "tests/scenes/HandServer.h"
+#include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
 #include "ui/Fill.h"
 
@@ -37,13 +38,8 @@ struct BlankView : GameView {
 struct MainSceneTest : testing::Test {
     MainSceneTest()
     {
-        GameApplication::get().launch();
-        connectInGame(peer.port());
-        user().self_player = std::make_shared<UserPlayer>();
-        user().self_player->level = 5;
-        user().guide_enabled = false;
-        engine::scenes().replace(MainScene::createScene());
-        stepFrames(3);
+        startInGame(peer.port(), 5);
+        showMainScene();
     }
     ~MainSceneTest() override { endGame(); }
 

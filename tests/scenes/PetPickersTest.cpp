@@ -9,6 +9,7 @@
 #include "scenes/pets/SelectList.h"
 #include "scenes/pets/SelectPageList.h"
 #include "tests/scenes/HandServer.h"
+#include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
 #include "ui/dialogs/ListSortDlg.h"
 #include "ui/dialogs/NoButtonPrompt.h"
@@ -24,13 +25,8 @@ constexpr double kSlideIn = 1;
 struct PetPickers : testing::Test {
     PetPickers()
     {
-        GameApplication::get().launch();
-        connectInGame(server.peer.port());
-        user().self_player = std::make_shared<UserPlayer>();
-        user().self_player->level = 5;
-        user().guide_enabled = false;
-        engine::scenes().replace(MainScene::createScene());
-        stepFrames(3);
+        startInGame(server.peer.port(), 5);
+        showMainScene();
     }
 
     template <class View>

@@ -14,6 +14,7 @@
 #include "scenes/stages/RiftDialogs.h"
 #include "scenes/stages/SaoDang.h"
 #include "tests/scenes/HandServer.h"
+#include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
 #include "ui/dialogs/NoButtonPrompt.h"
 
@@ -24,14 +25,9 @@ namespace {
 struct StagesTest : testing::Test {
     StagesTest()
     {
-        GameApplication::get().launch();
-        connectInGame(server.peer.port());
-        user().self_player = std::make_shared<UserPlayer>();
-        user().self_player->level = 30;
-        user().guide_enabled = false;
+        startInGame(server.peer.port(), 30);
         user().last_highraid_id = GameData::kNoEliteProgress;
-        engine::scenes().replace(MainScene::createScene());
-        stepFrames(3);
+        showMainScene();
     }
 
     static GameUser& user() { return *GameUser::getInstance(); }
