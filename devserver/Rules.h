@@ -22,6 +22,7 @@ constexpr int kFriendLimit = 30;
 constexpr int kVisitLimit = 10;
 constexpr int kGatherLimit = 5;
 constexpr int kArenaTries = 5;
+/// What a level-up gives at most: it fills stamina up towards the new level's limit, never beyond it.
 constexpr int kLevelUpStamina = 20;
 /// The player level that opens each badge slot.
 constexpr int kBadgeSlotLevels[] = {11, 30, 40, 50};

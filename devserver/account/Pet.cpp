@@ -10,6 +10,9 @@ namespace devserver {
 namespace {
 
 constexpr int kHundredths = 100;
+/// A player who keeps up raises a pet's quality before it reaches its cap, so the pets that fights and presets grow
+/// keep this many levels of room below theirs.
+constexpr int kGrownPetRoom = 3;
 
 FeedLevels feedLevelsOf(const Pet& pet)
 {
@@ -65,7 +68,7 @@ Pet grownPet(int kind, int level)
     Pet pet{.kind = kind, .level = level};
     for (const auto& [quality, row] : tables().qualityLevelMap) {
         pet.quality = quality;
-        if (row.lv_max >= level)
+        if (row.lv_max >= level + kGrownPetRoom)
             break;
     }
     return pet;

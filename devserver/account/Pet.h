@@ -46,7 +46,7 @@ int levelCapOf(const Pet& pet, int playerLevel);
 /// Raises the pet's level as far as the experience and the cap allow. At the cap the bar stops just short of full.
 void addPetExp(Pet& pet, int exp, int playerLevel);
 
-/// A pet of that level, with the lowest quality that allows it.
+/// A pet of that level, wild or another player's, with the lowest quality that leaves it room to grow.
 Pet grownPet(int kind, int level);
 
 /// A kind of that many stars, drawn among those that `preferred` accepts, or among all of them when it accepts none;

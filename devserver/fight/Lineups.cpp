@@ -2,6 +2,7 @@
 
 #include "devserver/Rules.h"
 #include "devserver/account/Account.h"
+#include "devserver/account/Pet.h"
 #include "devserver/fight/Combatant.h"
 
 #include <algorithm>
@@ -75,18 +76,6 @@ void lightBonds(Fighter& fighter, const Lineup& team)
     }
 }
 
-/// A wild pet has the lowest quality that allows its level.
-Pet wildPet(int kind, int level)
-{
-    Pet pet{.kind = kind, .level = level};
-    for (const auto& [id, quality] : tables().qualityLevelMap) {
-        pet.quality = id;
-        if (quality.lv_max >= level)
-            break;
-    }
-    return pet;
-}
-
 void scale(Fighter& fighter, int hpPercent, int attackPercent)
 {
     fighter.hp = std::max(1, percentOf(fighter.hp, hpPercent));
@@ -142,14 +131,14 @@ std::vector<Lineup> wavesOf(const Encounter& encounter)
     for (int number = 1; number <= waveCount; ++number) {
         Lineup wave;
         if (number == waveCount) {
-            enlist(wave, wildPet(encounter.boss, level), waveSize > 1 ? kBossPlace : kFillOrder[0]);
+            enlist(wave, grownPet(encounter.boss, level), waveSize > 1 ? kBossPlace : kFillOrder[0]);
             for (Fighter& boss : wave) {
                 boss.boss = true;
                 scale(boss, 150 + 50 * waveSize, 130);
             }
         }
         for (auto filled = std::ssize(wave); filled < waveSize && !encounter.minions.empty(); ++filled)
-            enlist(wave, wildPet(encounter.minions[nextMinion++ % encounter.minions.size()], level), freePlace(wave));
+            enlist(wave, grownPet(encounter.minions[nextMinion++ % encounter.minions.size()], level), freePlace(wave));
         for (Fighter& fighter : wave)
             scale(fighter, wildPercent(level) + 8, wildPercent(level));
         if (!wave.empty())
@@ -183,7 +172,7 @@ FightSetup tutorialFight()
     constexpr int kLevel = 30;
     const auto cast = [](Lineup& lineup, const char* pid, int place) {
         if (const auto* kind = tables().getPetData(pid))
-            enlist(lineup, wildPet(kind->id, kLevel), place);
+            enlist(lineup, grownPet(kind->id, kLevel), place);
     };
 
     FightSetup setup{.waves = {{}}, .background = kCastleBackground};

@@ -140,7 +140,8 @@ void Player::gainExperience(int exp) const
 
         account_->exp -= need;
         ++account_->level;
-        raise(account_->stamina.points, kLevelUpStamina);
+        const int room = staminaLimit(account_->level) - account_->stamina.points;
+        raise(account_->stamina.points, std::clamp(room, 0, kLevelUpStamina));
 
         levelUp.set_level_now(account_->level);
         levelUp.set_pet_max_level(tables().getPlayerlimitPetLv(account_->level));
