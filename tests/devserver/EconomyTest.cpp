@@ -88,6 +88,25 @@ TEST_F(Economy, EveryLevelGainedHasItsOwnPushUpToTheLast)
     EXPECT_EQ(player->gold, kLargestAmount);
 }
 
+TEST_F(Economy, ALevelUpFillsStaminaTowardsTheNewLimitAndNeverBeyondIt)
+{
+    const Player player = client.player();
+    const int limit = staminaLimit(2);
+    // Full, far below, and already above from a purchase.
+    const std::pair<int, int> cases[] = {
+        {staminaLimit(1), limit}, {50, 50 + kLevelUpStamina}, {limit + 30, limit + 30}};
+    for (const auto& [before, after] : cases) {
+        player->level = 1;
+        player->exp = 0;
+        player->stamina.points = before;
+        player.grant({.exp = tables().getPlayerExp(1)});
+        EXPECT_EQ(player->stamina.points, after) << before;
+        const auto levelUps = client.takePushes();
+        ASSERT_FALSE(levelUps.empty());
+        EXPECT_EQ(levelUps.front().push_player_levelup().livepoint_info().lp_now(), after);
+    }
+}
+
 TEST_F(Economy, StaminaRefillsOnTheClientsBeatAndMidnightResetsTheDay)
 {
     auto& clock = Sandbox::current().clock();
