@@ -101,9 +101,10 @@ TEST_F(Economy, ALevelUpFillsStaminaTowardsTheNewLimitAndNeverBeyondIt)
         player->stamina.points = before;
         player.grant({.exp = tables().getPlayerExp(1)});
         EXPECT_EQ(player->stamina.points, after) << before;
-        const auto levelUps = client.takePushes();
-        ASSERT_FALSE(levelUps.empty());
-        EXPECT_EQ(levelUps.front().push_player_levelup().livepoint_info().lp_now(), after);
+        const auto pushed = client.takePushes();
+        const auto levelUp = std::ranges::find_if(pushed, &clientall::has_push_player_levelup);
+        ASSERT_NE(levelUp, pushed.end());
+        EXPECT_EQ(levelUp->push_player_levelup().livepoint_info().lp_now(), after);
     }
 }
 
