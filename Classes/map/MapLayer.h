@@ -4,6 +4,7 @@
 #include "engine/input/InputListener.h"
 #include "engine/scene/ClipNode.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ private:
     bool mustWait();
     /// True when that has already redrawn this layer.
     bool takeDefaultPlace();
+    /// Lays an avatar's card out inside the rectangle.
+    void fitAvatar(engine::Node& avatar) const;
+    void settleAvatars() const;
+    /// Where an avatar's standing point lies on the layer.
+    engine::Vec2 standingOf(const engine::Node& avatar) const;
 
     static inline engine::WeakPtr<MapLayer> current_;
 
