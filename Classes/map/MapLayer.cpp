@@ -97,8 +97,22 @@ Vec2 MapLayer::standingOf(const Node& avatar) const
 void MapLayer::fitAvatar(Node& avatar) const
 {
     const float rowHeight = cells::kHalfRow * 2 * kCellSpan.height / factor(MapManager::kCellLatitude);
-    static_cast<MapPlayer&>(avatar).fitInto({area_.origin - standingOf(avatar), area_.size},
-                                            rowHeight * content_->scaleX());
+    const Vec2 standing = standingOf(avatar);
+    std::vector<Rect> covered;
+    for (const Rect& area : covered_)
+        covered.push_back({area.origin - standing, area.size});
+    static_cast<MapPlayer&>(avatar).fitInto({area_.origin - standing, area_.size}, rowHeight * content_->scaleX(),
+                                            covered);
+}
+
+void MapLayer::setCoveredAreas(std::vector<Rect> areas)
+{
+    if (areas == covered_)
+        return;
+    covered_ = std::move(areas);
+    for (const S_MAP_INDEX& avatar : avatars_)
+        fitAvatar(*avatar.node);
+    settleAvatars();
 }
 
 // A card moved aside from its place gives way to any other card that it would lie on.

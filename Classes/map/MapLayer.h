@@ -46,6 +46,10 @@ public:
     MapGrid* converGrid(engine::Vec2 point) const;
     void convertIdList(std::vector<std::string>& ids) const;
 
+    /// What the screen lays over the rectangle's top and foot, in the layer's points. Players' cards and bubbles keep
+    /// clear of it.
+    void setCoveredAreas(std::vector<engine::Rect> areas);
+
     /// Scales the content; avatars keep their size.
     void setScale(float scale) override;
     /// Takes the map manager's scale and fills what that brings into sight.
@@ -92,6 +96,7 @@ private:
     std::vector<S_MAP_INDEX> cells_;
     std::vector<S_MAP_INDEX> avatars_;
     engine::Rect area_;
+    std::vector<engine::Rect> covered_;
     bool touching_ = false;
     bool gesture_ = false;
     bool outdated_ = false;

@@ -77,6 +77,28 @@ const BubbleShape& bubbleShape()
     return shape;
 }
 
+// Over the stretch from left to right, the open part of the frame ends below what lies over its upper half, and
+// starts above what lies over its lower half.
+float openTop(engine::Rect frame, std::span<const engine::Rect> covered, float left, float right)
+{
+    float top = frame.top();
+    for (const engine::Rect& over : covered) {
+        if (over.center().y > frame.center().y && over.right() > left && over.left() < right)
+            top = std::min(top, over.bottom() - kEdgeMargin);
+    }
+    return top;
+}
+
+float openBottom(engine::Rect frame, std::span<const engine::Rect> covered, float left, float right)
+{
+    float bottom = frame.bottom();
+    for (const engine::Rect& over : covered) {
+        if (over.center().y <= frame.center().y && over.right() > left && over.left() < right)
+            bottom = std::max(bottom, over.top() + kEdgeMargin);
+    }
+    return bottom;
+}
+
 void addOnTip(Node& parent, Node* child, int zOrder, int tag)
 {
     if (child)
@@ -143,7 +165,7 @@ void MapPlayer::addBubble()
     placeBubble();
 }
 
-void MapPlayer::fitInto(engine::Rect frame, float cellHeight)
+void MapPlayer::fitInto(engine::Rect frame, float cellHeight, std::span<const engine::Rect> covered)
 {
     Widget* box = widgetAt(card_, "card_box");
     Widget* down = widgetAt(card_, "tip_down");
@@ -160,14 +182,15 @@ void MapPlayer::fitInto(engine::Rect frame, float cellHeight)
 
     // The card's lower left corner, then its pointer.
     const float left = within(home.x, frame.left(), frame.right() - card.width);
+    const float top = openTop(frame, covered, left, left + card.width);
     float bottom = home.y;
     const float downPoint = bottomOf(*down) + kPointInset;
     const float upPoint = topOf(*up) - kPointInset;
-    if (home.y + topOf(*box) <= frame.top()) {
-        bottom = std::max(home.y, frame.bottom());
+    if (home.y + topOf(*box) <= top) {
+        bottom = std::max(home.y, openBottom(frame, covered, left, left + card.width));
     } else {
         placing.hanging = true;
-        bottom = frame.top() - topOf(*up);
+        bottom = top - topOf(*up);
     }
     const float reach = box->layoutSize().width / 2 - kCardCorner - down->layoutSize().width / 2;
     const float middle = box->layoutPosition().x;
@@ -183,8 +206,16 @@ void MapPlayer::fitInto(engine::Rect frame, float cellHeight)
     const float holderX =
         within(cardMiddle, frame.left() + kTip.x * bubble.width, frame.right() - (1 - kTip.x) * bubble.width);
     const float cardTop = bottom + (placing.hanging ? topOf(*up) : topOf(*box));
-    placing.bubbleBelow = cardTop + 1 + bubble.height > frame.top();
+    const float bubbleLeft = holderX - kTip.x * bubble.width;
+    const auto fits = [&](float y) {
+        const engine::Rect box{{bubbleLeft, y}, bubble};
+        return y >= frame.bottom() && box.top() <= frame.top() &&
+               std::ranges::none_of(covered, [&](const engine::Rect& over) { return over.intersects(box); });
+    };
+    placing.bubbleBelow = !fits(cardTop + 1);
     const float holderY = placing.bubbleBelow ? bottom - 1 - bubble.height : cardTop + 1;
+    // Where it fits neither above nor below, the bubble stays shut.
+    placing.bubbleShown = !placing.bubbleBelow || fits(holderY);
     placing.holder = Vec2{holderX, holderY} + tip;
     const float tipReach = bubble.width / 2 - kBubbleCorner - bubbleShape().pointerWidth / 2;
     placing.bubbleTipX =
@@ -205,6 +236,7 @@ void MapPlayer::placeBubble()
     if (!holder_ || !placing_)
         return;
     holder_->setPosition(placing_->holder);
+    holder_->setVisible(placing_->bubbleShown);
     auto* bubble = holder_->childByTag<Widget>(kBubbleTag);
     Widget* box = widgetAt(bubble, "talk_box");
     Widget* pointer = widgetAt(bubble, "talk_tip");

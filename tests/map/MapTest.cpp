@@ -339,9 +339,9 @@ TEST_F(Map, NothingIsMadeOrRemovedUnderAFingerAndOnlyAStillOneTaps)
 }
 
 // Eighteen roaming players around the own cell, each with something to say, on frames as high as the map's at 720 x
-// 960, 1280 and 1560, at the smallest, a middle and the largest scale, and dragged by fractions of a cell: every card
-// and bubble drawn lies whole inside the frame, no card moved aside lies on another, and every card whose own place
-// has room for it is drawn there.
+// 960, 1280 and 1560 with a counter over the top and buttons over the foot, at the smallest, a middle and the largest
+// scale, and dragged by fractions of a cell: every card and bubble drawn lies whole inside the frame and clear of what
+// covers it, no card moved aside lies on another, and every card whose own place has room for it is drawn there.
 TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
 {
     GameUser& user = *GameUser::getInstance();
@@ -379,6 +379,14 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
         ASSERT_NE(layer, nullptr);
         holder->addChild(layer);
         const engine::Rect frame{132, 110, 506, height};
+        const std::vector<engine::Rect> covered{{28, height - 120, 270, 84}, {436, 20, 72, 150}};
+        layer->setCoveredAreas(covered);
+        const auto uncovered = [&](const engine::Rect& box) {
+            return std::ranges::none_of(covered, [&](const engine::Rect& over) {
+                return engine::Rect{over.origin + frame.origin, over.size}.intersection(box).size.width > 0.5f &&
+                       engine::Rect{over.origin + frame.origin, over.size}.intersection(box).size.height > 0.5f;
+            });
+        };
         for (const float scale : {0.8f, 1.3f, 2.0f}) {
             for (int shift = 0; shift < 6; ++shift) {
                 manager.scale = scale;
@@ -403,8 +411,8 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
                     engine::Node* card = avatar->findByName("player_card");
                     ASSERT_NE(card, nullptr);
                     const engine::Vec2 standing = avatar->worldPosition();
-                    const bool roomAtHome = standing.x >= frame.left() + 64 && standing.x <= frame.right() - 64 &&
-                                            standing.y >= frame.bottom() + 63 && standing.y <= frame.top() - 65;
+                    const engine::Rect home{standing.x - 64, standing.y - 63, 128, 128};
+                    const bool roomAtHome = inside(frame, home) && uncovered(home);
                     if (!card->isShown()) {
                         EXPECT_FALSE(roomAtHome) << where << " " << standing.x << "," << standing.y;
                         continue;
@@ -412,13 +420,17 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
                     ++drawn;
                     for (const char* part : {"card_box", "player_name", "talk_box", "talk_tip"}) {
                         engine::Node* node = avatar->findByName(part);
-                        if (node && node->isShown())
+                        if (node && node->isShown()) {
                             EXPECT_TRUE(inside(frame, node->worldBox())) << where << " " << part;
+                            EXPECT_TRUE(uncovered(node->worldBox())) << where << " " << part;
+                        }
                     }
                     for (const char* tip : {"tip_down", "tip_up"}) {
                         const engine::Node* node = card->findByName(tip);
-                        if (node->isShown())
+                        if (node->isShown()) {
                             EXPECT_TRUE(inside(frame, node->worldBox())) << where << " " << tip;
+                            EXPECT_TRUE(uncovered(node->worldBox())) << where << " " << tip;
+                        }
                     }
                     const engine::Rect box = card->findByName("card_box")->worldBox();
                     (avatar->isMovedAside() ? moved : kept).push_back(box);
