@@ -208,9 +208,9 @@ void MapPlayer::fitInto(engine::Rect frame, float cellHeight, std::span<const en
     const float cardTop = bottom + (placing.hanging ? topOf(*up) : topOf(*box));
     const float bubbleLeft = holderX - kTip.x * bubble.width;
     const auto fits = [&](float y) {
-        const engine::Rect box{{bubbleLeft, y}, bubble};
-        return y >= frame.bottom() && box.top() <= frame.top() &&
-               std::ranges::none_of(covered, [&](const engine::Rect& over) { return over.intersects(box); });
+        const engine::Rect room{{bubbleLeft, y}, bubble};
+        return y >= frame.bottom() && room.top() <= frame.top() &&
+               std::ranges::none_of(covered, [&](const engine::Rect& over) { return over.intersects(room); });
     };
     placing.bubbleBelow = !fits(cardTop + 1);
     const float holderY = placing.bubbleBelow ? bottom - 1 - bubble.height : cardTop + 1;
