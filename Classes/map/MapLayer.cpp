@@ -81,8 +81,59 @@ void MapLayer::cleanup()
 void MapLayer::setScale(float scale)
 {
     content_->setScale(scale);
-    for (const S_MAP_INDEX& avatar : avatars_)
+    for (const S_MAP_INDEX& avatar : avatars_) {
         avatar.node->setScale(1 / scale);
+        fitAvatar(*avatar.node);
+    }
+    settleAvatars();
+}
+
+// An avatar keeps its size on the screen, so its points are the layer's.
+Vec2 MapLayer::standingOf(const Node& avatar) const
+{
+    return content_->position() + avatar.position() * content_->scaleX();
+}
+
+void MapLayer::fitAvatar(Node& avatar) const
+{
+    const float rowHeight = cells::kHalfRow * 2 * kCellSpan.height / factor(MapManager::kCellLatitude);
+    const Vec2 standing = standingOf(avatar);
+    std::vector<Rect> covered;
+    for (const Rect& area : covered_)
+        covered.push_back({area.origin - standing, area.size});
+    static_cast<MapPlayer&>(avatar).fitInto({area_.origin - standing, area_.size}, rowHeight * content_->scaleX(),
+                                            covered);
+}
+
+void MapLayer::setCoveredAreas(std::vector<Rect> areas)
+{
+    if (areas == covered_)
+        return;
+    covered_ = std::move(areas);
+    for (const S_MAP_INDEX& avatar : avatars_)
+        fitAvatar(*avatar.node);
+    settleAvatars();
+}
+
+// A card moved aside from its place gives way to any other card that it would lie on.
+void MapLayer::settleAvatars() const
+{
+    const auto boxOf = [&](const S_MAP_INDEX& avatar) -> std::optional<Rect> {
+        const std::optional<Rect> box = static_cast<MapPlayer*>(avatar.node)->cardBox();
+        return box ? std::optional<Rect>({box->origin + standingOf(*avatar.node), box->size}) : std::nullopt;
+    };
+    for (const S_MAP_INDEX& avatar : avatars_) {
+        auto* player = static_cast<MapPlayer*>(avatar.node);
+        if (!player->isMovedAside())
+            continue;
+        const Rect box = *boxOf(avatar);
+        const bool onAnother = std::ranges::any_of(avatars_, [&](const S_MAP_INDEX& other) {
+            const std::optional<Rect> otherBox = other.node == avatar.node ? std::nullopt : boxOf(other);
+            return otherBox && otherBox->intersects(box);
+        });
+        if (onAnother)
+            player->giveWay();
+    }
 }
 
 void MapLayer::followScale()
@@ -283,17 +334,22 @@ void MapLayer::showPlayers()
         if (found)
             players.erase(listed);
         avatar.node->setPosition(found && !manager().mapMode ? standingPoint(avatar.place) : outOfSight);
+        fitAvatar(*avatar.node);
     }
 
-    if (manager().mapMode || players.empty() || mustWait())
+    if (manager().mapMode || players.empty() || mustWait()) {
+        settleAvatars();
         return;
+    }
     for (const PlayerPtr& player : players) {
         MapPlayer* avatar = MapPlayer::create(player);
         avatar->setPosition(standingPoint(player->place));
         avatar->setScale(1 / scale);
         content_->addChild(avatar, player->relation == UserPlayer::kSelf ? kOwnAvatarZ : kAvatarZ);
         avatars_.push_back({player->place, avatar});
+        fitAvatar(*avatar);
     }
+    settleAvatars();
 }
 
 void MapLayer::convertIdList(std::vector<std::string>& ids) const

@@ -4,6 +4,7 @@
 #include "engine/input/InputListener.h"
 #include "engine/scene/ClipNode.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     MapGrid* converGrid(engine::Vec2 point) const;
     void convertIdList(std::vector<std::string>& ids) const;
 
+    /// What the screen lays over the rectangle's top and foot, in the layer's points. Players' cards and bubbles keep
+    /// clear of it.
+    void setCoveredAreas(std::vector<engine::Rect> areas);
+
     /// Scales the content; avatars keep their size.
     void setScale(float scale) override;
     /// Takes the map manager's scale and fills what that brings into sight.
@@ -79,6 +84,11 @@ private:
     bool mustWait();
     /// True when that has already redrawn this layer.
     bool takeDefaultPlace();
+    /// Lays an avatar's card out inside the rectangle.
+    void fitAvatar(engine::Node& avatar) const;
+    void settleAvatars() const;
+    /// Where an avatar's standing point lies on the layer.
+    engine::Vec2 standingOf(const engine::Node& avatar) const;
 
     static inline engine::WeakPtr<MapLayer> current_;
 
@@ -86,6 +96,7 @@ private:
     std::vector<S_MAP_INDEX> cells_;
     std::vector<S_MAP_INDEX> avatars_;
     engine::Rect area_;
+    std::vector<engine::Rect> covered_;
     bool touching_ = false;
     bool gesture_ = false;
     bool outdated_ = false;

@@ -1,4 +1,5 @@
 #include "core/GameSys.h"
+#include "core/MapCells.h"
 #include "core/MapTileGrid.h"
 #include "devserver/tiles/TileService.h"
 #include "devserver/tiles/Town.h"
@@ -12,7 +13,9 @@
 #include "map/MapGrid.h"
 #include "map/MapLayer.h"
 #include "map/MapManager.h"
+#include "map/MapPlayer.h"
 #include "model/GameUser.h"
+#include "model/records/UserPlayer.h"
 #include "platform/Settings.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Sandbox.h"
@@ -333,6 +336,117 @@ TEST_F(Map, NothingIsMadeOrRemovedUnderAFingerAndOnlyAStillOneTaps)
     layer->onTouchesBegan(finger({300, 400}, {300, 400}));
     layer->onTouchesEnded(finger({300, 400}, {300, 400}));
     EXPECT_EQ(taps, 2);
+}
+
+// Eighteen roaming players around the own cell, each with something to say, on frames as high as the map's at 720 x
+// 960, 1280 and 1560 with a counter over the top and buttons over the foot, at the smallest, a middle and the largest
+// scale, and dragged by fractions of a cell: every card and bubble drawn lies whole inside the frame and clear of what
+// covers it, no card moved aside lies on another, and every card whose own place has room for it is drawn there.
+TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
+{
+    GameUser& user = *GameUser::getInstance();
+    user.self_place = kHome;
+    std::vector<Place> places;
+    for (const Place& near : cells::neighbours(kHome)) {
+        for (const Place& far : cells::neighbours(near)) {
+            const bool known = std::ranges::any_of(
+                places, [&](const Place& place) { return GameMapDelegate::placeEqual(place, far); });
+            if (!known && !GameMapDelegate::placeEqual(far, cells::snap(kHome)))
+                places.push_back(far);
+        }
+    }
+    ASSERT_EQ(places.size(), 18u);
+    for (size_t index = 0; index < places.size(); ++index) {
+        PlayerPtr player = std::make_shared<UserPlayer>();
+        player->id = 9000 + static_cast<int>(index);
+        player->name = "Roamer " + std::to_string(index);
+        player->intro = "Out for a walk with my team.";
+        player->place = places[index];
+        user.roam_players[player->id] = player;
+    }
+    map.setMapMode(false);
+    manager.fillPlayer = true;
+
+    const auto inside = [](const engine::Rect& frame, const engine::Rect& box) {
+        return box.left() >= frame.left() - 0.5f && box.right() <= frame.right() + 0.5f &&
+               box.bottom() >= frame.bottom() - 0.5f && box.top() <= frame.top() + 0.5f;
+    };
+    for (const float height : {650.0f, 970.0f, 1250.0f}) {
+        engine::Node* holder = engine::Node::create();
+        holder->setPosition({132, 110});
+        runEmptyScene()->addChild(holder);
+        MapLayer* layer = map.mapShow({0, 0, 506, height}, nullptr);
+        ASSERT_NE(layer, nullptr);
+        holder->addChild(layer);
+        const engine::Rect frame{132, 110, 506, height};
+        const std::vector<engine::Rect> covered{{28, height - 120, 270, 84}, {436, 20, 72, 150}};
+        layer->setCoveredAreas(covered);
+        const auto uncovered = [&](const engine::Rect& box) {
+            return std::ranges::none_of(covered, [&](const engine::Rect& over) {
+                return engine::Rect{over.origin + frame.origin, over.size}.intersection(box).size.width > 0.5f &&
+                       engine::Rect{over.origin + frame.origin, over.size}.intersection(box).size.height > 0.5f;
+            });
+        };
+        for (const float scale : {0.8f, 1.3f, 2.0f}) {
+            for (int shift = 0; shift < 6; ++shift) {
+                manager.scale = scale;
+                layer->setScale(scale);
+                layer->setCenterPlace({kHome.latitude + shift * 0.0007, kHome.longitude - shift * 0.0004}, false);
+                std::vector<MapPlayer*> avatars;
+                for (const auto& child : layer->children()) {
+                    for (const auto& node : child->children()) {
+                        if (auto* avatar = dynamic_cast<MapPlayer*>(node.get()))
+                            avatars.push_back(avatar);
+                    }
+                }
+                ASSERT_EQ(avatars.size(), 18u);
+                for (MapPlayer* avatar : avatars)
+                    avatar->showWord();
+                stepSeconds(0.5);
+                const std::string where =
+                    std::to_string(height) + " " + std::to_string(scale) + " " + std::to_string(shift);
+                std::vector<engine::Rect> moved, kept;
+                int drawn = 0;
+                for (MapPlayer* avatar : avatars) {
+                    engine::Node* card = avatar->findByName("player_card");
+                    ASSERT_NE(card, nullptr);
+                    const engine::Vec2 standing = avatar->worldPosition();
+                    const engine::Rect home{standing.x - 64, standing.y - 63, 128, 128};
+                    const bool roomAtHome = inside(frame, home) && uncovered(home);
+                    if (!card->isShown()) {
+                        EXPECT_FALSE(roomAtHome) << where << " " << standing.x << "," << standing.y;
+                        continue;
+                    }
+                    ++drawn;
+                    for (const char* part : {"card_box", "player_name", "talk_box", "talk_tip"}) {
+                        engine::Node* node = avatar->findByName(part);
+                        if (node && node->isShown()) {
+                            EXPECT_TRUE(inside(frame, node->worldBox())) << where << " " << part;
+                            EXPECT_TRUE(uncovered(node->worldBox())) << where << " " << part;
+                        }
+                    }
+                    for (const char* tip : {"tip_down", "tip_up"}) {
+                        const engine::Node* node = card->findByName(tip);
+                        if (node->isShown()) {
+                            EXPECT_TRUE(inside(frame, node->worldBox())) << where << " " << tip;
+                            EXPECT_TRUE(uncovered(node->worldBox())) << where << " " << tip;
+                        }
+                    }
+                    const engine::Rect box = card->findByName("card_box")->worldBox();
+                    (avatar->isMovedAside() ? moved : kept).push_back(box);
+                }
+                EXPECT_GT(drawn, 0) << where;
+                for (const engine::Rect& box : moved) {
+                    for (const engine::Rect& other : kept)
+                        EXPECT_FALSE(box.intersects(other)) << where;
+                }
+            }
+        }
+        holder->removeFromParent();
+        stepFrames(1);
+    }
+    manager.scale = MapManager::kLeastScale;
+    user.roam_players.clear();
 }
 
 } // namespace

@@ -23,6 +23,9 @@ constexpr float kMapMargin = 40;
 constexpr float kRecountSeconds = 10;
 constexpr std::size_t kCellsPerRequest = 3;
 constexpr const char* kHuntAlert = "map_shoulieqingbao_point/taihao_dian";
+/// What stands over the map's frame, which players' cards keep clear of.
+constexpr const char* kOverTheMap[] = {"kaicai_count", "shuihu_tubiao", "haojiao_tubiao",
+                                       "guize_button", "plus",          "sub"};
 
 GameMap& gameMap()
 {
@@ -152,6 +155,24 @@ void MapView::onExit()
     GameView::onExit();
 }
 
+void MapView::showCoveredMap()
+{
+    MapLayer* layer = layer_.get();
+    if (!layer || layer != MapLayer::getCurLayer())
+        return;
+    std::vector<engine::Rect> covered;
+    for (const char* name : kOverTheMap) {
+        const Widget* widget = widgetAt(rootWidget, name);
+        if (!widget || !widget->isShown())
+            continue;
+        const engine::Rect box = widget->worldBox();
+        const Vec2 corner = layer->toLocal(box.origin);
+        const Vec2 opposite = layer->toLocal(box.origin + Vec2{box.size.width, box.size.height});
+        covered.push_back({corner, {opposite.x - corner.x, opposite.y - corner.y}});
+    }
+    layer->setCoveredAreas(std::move(covered));
+}
+
 void MapView::update(float dt)
 {
     GameUser& user = *GameUser::getInstance();
@@ -168,6 +189,8 @@ void MapView::update(float dt)
     if (std::exchange(user.roam_players_arrived, false))
         gameMap().setFillPlayer(true);
     fill::visible(rootWidget, "tishi", user.tip_counts[GameUser::kTipGather] > 0);
+
+    showCoveredMap();
 
     const std::string centre = GameMapDelegate::convertPlaceToId(gameMap().getLocalPlace(nullptr, false));
     if (std::exchange(askedCell_, centre) != centre)

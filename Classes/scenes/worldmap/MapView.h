@@ -47,6 +47,8 @@ private:
 
     bool addLayer();
     void showExploreBar();
+    /// Tells the layer what stands over it.
+    void showCoveredMap();
     void askForVisitors();
     void showSwitchPair(const std::string& button, bool on);
     void openHunt();
