@@ -67,31 +67,76 @@ TEST_F(ArtTest, EveryFrameLiesWhereItsSheetSaysWithItsEdgeExtruded)
     EXPECT_EQ(decodePng(output("images/copy.png")).at(8, 8), (Image::Pixel{255, 0, 0, 128})) << "straight alpha";
 }
 
-TEST_F(ArtTest, APictureShowsAPetAsThePetsOwnSheetsDrawIt)
+/// The pets' own parts, builds and movements, and one pet of ours.
+class PetArtTest : public ArtTest {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path resources = RESOURCES_FOLDER;
+        for (const char* folder : {"pets", "bones/pets/rigs"})
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder))
+                if (entry.is_regular_file() && entry.path().filename() != "recipes.json")
+                    put(std::filesystem::relative(entry.path(), resources).string(),
+                        loadFile(entry.path()).value_or(""));
+        put("pets/recipes.json", R"({ "p054": { "element": "fire", "build": "bun", "main": "#ffa08a" } })");
+    }
+
+    /// A frame of one of the pets' shared sheets.
+    Image frameOf(const std::string& stem, const std::string& name)
+    {
+        const rapidjson::Document frames = parseJson("", output(stem + ".plist"));
+        const Image sheet = decodePng(output("bones/pets/" + std::string(frames["texture"].GetString())));
+        const auto& rect = frames["frames"][name.c_str()]["rect"];
+        Image frame(rect[2].GetInt(), rect[3].GetInt());
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                frame.at(x, y) = sheet.at(rect[0].GetInt() + x, rect[1].GetInt() + y);
+        return frame;
+    }
+};
+
+TEST_F(PetArtTest, APictureShowsAPetAsThePetsOwnSheetsDrawIt)
 {
-    // The pets' own parts, builds and movements, and one pet of ours.
-    const std::filesystem::path resources = RESOURCES_FOLDER;
-    for (const char* folder : {"pets", "bones/pets/rigs"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder))
-            if (entry.is_regular_file() && entry.path().filename() != "recipes.json")
-                put(std::filesystem::relative(entry.path(), resources).string(), loadFile(entry.path()).value_or(""));
-    put("pets/recipes.json", R"({ "p054": { "element": "fire", "build": "bun", "main": "#ffa08a" } })");
     put("images/page.svg", R"(<art><picture name="page.png" size="100"><reuse picture="Face/p054a.png"/></picture>
         <picture name="stage.png" size="120 100"><reuse picture="Body/p054a.png"/></picture></art>)");
     ASSERT_EQ(buildError(), "");
 
-    const rapidjson::Document faces = parseJson("", output("bones/pets/faces.plist"));
-    const Image sheet = decodePng(output("bones/pets/" + std::string(faces["texture"].GetString())));
-    const auto& rect = faces["frames"]["Face/p054a.png"]["rect"];
+    const Image face = frameOf("bones/pets/faces", "Face/p054a.png");
     const Image page = decodePng(output("images/page.png"));
     for (const int at : {20, 50, 80})
         for (int channel = 0; channel < 4; ++channel)
-            EXPECT_NEAR(page.at(at, at)[channel], sheet.at(rect[0].GetInt() + at, rect[1].GetInt() + at)[channel], 3)
-                << at;
+            EXPECT_NEAR(page.at(at, at)[channel], face.at(at, at)[channel], 3) << at;
     EXPECT_NE(decodePng(output("images/stage.png")).at(60, 70)[3], 0) << "the body stands in the middle";
     // The pet's pictures stay in its own sheets.
     EXPECT_STREQ(parseJson("", output("images/index.json"))["Face/p054a.png"].GetString(), "bones/pets/faces.plist");
     EXPECT_EQ(output("images/Face/p054a.png"), "");
+}
+
+TEST_F(PetArtTest, ASilhouetteIsThePetsOwnShapeWithoutTheGroundOfItsFace)
+{
+    ASSERT_EQ(buildError(), "");
+    const Image face = frameOf("bones/pets/faces", "Face/p054a.png");
+    const Image shape = frameOf("bones/pets/silhouettes", "Silhouette/p054a.png");
+    ASSERT_EQ(shape.width, face.width);
+    ASSERT_EQ(shape.height, face.height);
+
+    // The face is a whole card; the silhouette is the pet alone, with the card's ground see-through around it.
+    const auto share = [](const Image& image) {
+        return double(std::ranges::count_if(image.pixels, [](const Image::Pixel& pixel) { return pixel[3] > 128; })) /
+               double(image.pixels.size());
+    };
+    EXPECT_GT(share(face), 0.95);
+    EXPECT_GT(share(shape), 0.2);
+    EXPECT_LT(share(shape), 0.8);
+    EXPECT_EQ(shape.at(shape.width / 2, shape.height / 2)[3], 255) << "the pet stands in the middle";
+    for (const auto& [x, y] : {std::pair{12, 12}, {shape.width - 12, 12}}) {
+        EXPECT_EQ(face.at(x, y)[3], 255) << x;
+        EXPECT_EQ(shape.at(x, y)[3], 0) << x;
+    }
+    // Only its shape counts, so it holds one colour and costs the pack little.
+    for (const Image::Pixel& pixel : shape.pixels)
+        if (pixel[3] > 0)
+            ASSERT_EQ((Image::Pixel{255, 255, 255, pixel[3]}), pixel);
 }
 
 } // namespace

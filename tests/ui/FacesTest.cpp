@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/Frames.h"
 #include "ui/ScreenLinks.h"
@@ -268,4 +270,48 @@ TEST_F(Faces, AShortGridFillsItsViewWithWholeRowsOfEmptyCells)
     }
     tap(grid->children().back().get());
     EXPECT_THAT(opened, testing::IsEmpty());
+}
+
+TEST_F(Faces, APetNotCollectedShowsItsOwnShapeInOneColourOnAPaleGround)
+{
+    engine::OffscreenHost host(engine::visibleSize());
+    const PetPtr pet = UserPet::create(1);
+    PetChartFace* unseen = PetChartFace::create(pet, Face::kHandbookDetail);
+    PetChartFace* collected = PetChartFace::create(pet, Face::kMarked);
+    unseen->setPosition({40, 300});
+    collected->setPosition({300, 300});
+    scene->addChild(unseen);
+    scene->addChild(collected);
+    const engine::Image frame = host.capture();
+
+    // The portrait keeps its picture; the shape is drawn over the ground that hides it.
+    const std::string face = "Face/" + pet->catalogue->pid + ".png";
+    for (PetChartFace* card : {unseen, collected}) {
+        EXPECT_EQ(widgetAt<Button>(card, "pet_img")->normalPicture(), face);
+        EXPECT_FALSE(widgetAt<Button>(card, "pet_img")->isSilhouette());
+    }
+    EXPECT_TRUE(widgetAt<Button>(unseen, "pet_shape")->isSilhouette());
+    EXPECT_FALSE(shows(collected, "petart_zhezhao"));
+
+    // Rows of the picture run downwards.
+    const auto pixel = [&](float x, float y) { return frame.at(int(x), frame.height - 1 - int(y)); };
+    const auto shares = [&](const PetChartFace* card) {
+        const engine::Rect box = card->faceWidget->findByName("pet_img")->worldBox();
+        int brown = 0, pale = 0, all = 0;
+        for (float y = box.bottom(); y < box.top(); ++y)
+            for (float x = box.left(); x < box.right(); ++x, ++all) {
+                const engine::Color seen = pixel(x, y);
+                brown += seen == Face::kSilhouette;
+                pale += seen.r > 225 && seen.g > 205 && seen.b > 170;
+            }
+        return std::pair{double(brown) / all, double(pale) / all};
+    };
+    // The pet's shape with the ground around it: neither a square nor nothing.
+    const auto [brown, pale] = shares(unseen);
+    EXPECT_GT(brown, 0.2);
+    EXPECT_LT(brown, 0.75);
+    EXPECT_GT(pale, 0.15);
+    const engine::Vec2 middle = unseen->faceWidget->findByName("pet_img")->worldBox().center();
+    EXPECT_EQ(pixel(middle.x, middle.y), Face::kSilhouette);
+    EXPECT_LT(shares(collected).first, 0.01) << "a collected pet shows in its own colours";
 }

@@ -50,8 +50,6 @@ void Face::setPortrait(std::string_view button, const std::string& picture, bool
 
 void Face::showSilhouette(std::string_view button, std::string_view backdrop, bool silhouette)
 {
-    // A warm brown of the game's texts: plainly a shape on the pale ground, yet softer than a black blob.
-    constexpr Color kSilhouette{0x7a, 0x4a, 0x2a};
     if (auto* portrait = faceWidget->findByName<Button>(button))
         portrait->setSilhouette(silhouette ? std::optional{kSilhouette} : std::nullopt);
     showPart(backdrop, silhouette);

@@ -31,6 +31,9 @@ public:
     static constexpr int kLayoutTag = 1;
     static constexpr int kClipTag = 998;
     static constexpr int kMarkTag = 999;
+    /// What is not had yet shows in this warm brown of the game's texts: plainly a shape on the pale ground, yet
+    /// softer than a black blob.
+    static constexpr engine::Color kSilhouette{0x7a, 0x4a, 0x2a};
 
     void visit(engine::DrawList& list, const engine::DrawState& parent) override;
 

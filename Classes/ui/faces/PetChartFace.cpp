@@ -1,5 +1,6 @@
 #include "ui/faces/PetChartFace.h"
 
+#include "engine/gfx/Pictures.h"
 #include "model/records/UserPet.h"
 #include "ui/ScreenLinks.h"
 
@@ -15,8 +16,18 @@ bool PetChartFace::initWithDetail()
     showStars("star0", catalogue->star);
     if (const auto* entry = pet ? GameData::getInstance()->getChartPetData(pet->inner_id) : nullptr)
         setPartText("pet_no", fmt::format("NO.{:03}", entry->id));
-    showPart("petart_zhezhao", faceMode != kMarked);
+    // Not collected yet: the pet's bare shape over the pale ground that hides the portrait. A kind that the pack
+    // draws no shape for shows the ground alone.
+    const bool unseen = faceMode != kMarked;
+    if (const std::string shape = silhouettePicture(portraitPicture()); unseen && engine::pictures::exists(shape))
+        setPartPicture("pet_shape", shape);
+    showSilhouette("pet_shape", "petart_zhezhao", unseen);
     return true;
+}
+
+std::string PetChartFace::silhouettePicture(const std::string& portrait)
+{
+    return "Silhouette/" + portrait.substr(portrait.find('/') + 1);
 }
 
 bool PetChartFace::openDetail()

@@ -23,6 +23,8 @@ constexpr int kReach = 150;
 
 /// Pixels to a unit of the head.
 constexpr float kFaceZoom = 1.0f;
+/// A silhouette stands back a little, so that more of its outline shows.
+constexpr float kSilhouetteZoom = 0.8f;
 constexpr float kCloseUpZoom = 3.1f;
 /// Pixels to a point; a large pet gets fewer, to fit.
 constexpr float kBodyZoom = 2.6f;
@@ -58,6 +60,7 @@ struct Card {
 };
 
 constexpr Card kFace{"Face", "card_face", {100, 100}, {}};
+constexpr Card kSilhouette{"Silhouette", "card_shape", kFace.size, {}};
 constexpr Card kBody{"Body", "card_body", {480, 400}, {}};
 constexpr Card kCloseUp{"texie", "card_closeup", {480, 360}, {"fierce", "wide"}};
 
@@ -84,9 +87,9 @@ public:
         return std::move(art_);
     }
 
-    Picture drawFace()
+    Picture drawFace(const Card& card, float zoom)
     {
-        addPortrait(kFace, kFaceZoom);
+        addPortrait(card, zoom);
         return std::move(art_.frames.back());
     }
 
@@ -218,7 +221,13 @@ PetArt drawPet(const PetRecipe& recipe, const Definitions& parts)
 
 Picture drawPetFace(const PetRecipe& recipe, const Definitions& parts)
 {
-    return atLine(kPetRecipeFile, recipe.line, [&] { return PetArtist(recipe, parts).drawFace(); });
+    return atLine(kPetRecipeFile, recipe.line, [&] { return PetArtist(recipe, parts).drawFace(kFace, kFaceZoom); });
+}
+
+Picture drawPetSilhouette(const PetRecipe& recipe, const Definitions& parts)
+{
+    return atLine(kPetRecipeFile, recipe.line,
+                  [&] { return PetArtist(recipe, parts).drawFace(kSilhouette, kSilhouetteZoom); });
 }
 
 } // namespace pack

@@ -15,6 +15,9 @@ struct PetArt {
 
 /// `parts` holds the templates that recipes name. Throws `SourceError`.
 PetArt drawPet(const PetRecipe& recipe, const Definitions& parts);
+/// `Face/PID.png`: the pet's head on its card.
 Picture drawPetFace(const PetRecipe& recipe, const Definitions& parts);
+/// `Silhouette/PID.png`: the same head alone, all in white, so that only its shape counts.
+Picture drawPetSilhouette(const PetRecipe& recipe, const Definitions& parts);
 
 } // namespace pack

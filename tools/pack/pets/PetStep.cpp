@@ -51,15 +51,18 @@ void addPet(Build& build, const PetRecipe& recipe, const Definitions& parts, con
     });
 }
 
-// The faces share a sheet, so that a grid of all kinds needs one small texture and none of the pets' own.
-void addFaces(Build& build, const std::vector<PetRecipe>& recipes, const Definitions& parts, std::string inputs)
+using DrawFace = Picture (*)(const PetRecipe&, const Definitions&);
+
+// The faces share a sheet, so that a grid of all kinds needs one small texture and none of the pets' own. Their
+// silhouettes have one of their own, which stays unloaded until a screen shows a pet not yet seen.
+void addFaces(Build& build, const std::string& stem, DrawFace draw, const std::vector<PetRecipe>& recipes,
+              const Definitions& parts, std::string inputs)
 {
-    const std::string stem = "bones/pets/faces";
     for (const PetRecipe& recipe : recipes)
         inputs += recipe.fingerprint();
     addCached(build, stem, {".png", ".plist"}, inputs, [&] {
         std::vector<Picture> faces(recipes.size());
-        parallelFor(faces.size(), [&](std::size_t index) { faces[index] = drawPetFace(recipes[index], parts); });
+        parallelFor(faces.size(), [&](std::size_t index) { faces[index] = draw(recipes[index], parts); });
         const PackedSheet sheet = packSheet(build, stem, faces);
         return Files{{".png", sheet.texture}, {".plist", sheet.description}};
     });
@@ -96,7 +99,8 @@ void buildPets(Build& build)
     const PetSources sources = readPetSources(build);
     parallelFor(sources.recipes.size(),
                 [&](std::size_t index) { addPet(build, sources.recipes[index], sources.parts, sources.partsKey); });
-    addFaces(build, sources.recipes, sources.parts, sources.partsKey);
+    addFaces(build, "bones/pets/faces", drawPetFace, sources.recipes, sources.parts, sources.partsKey);
+    addFaces(build, "bones/pets/silhouettes", drawPetSilhouette, sources.recipes, sources.parts, sources.partsKey);
 }
 
 std::vector<Picture> drawPetPictures(Build& build, const std::vector<std::string>& names)
