@@ -5,6 +5,7 @@
 #include "net/GameMsg.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/EggView.h"
+#include "scenes/pets/PetBoost.h"
 #include "scenes/pets/PetView.h"
 #include "scenes/pets/SelectList.h"
 #include "scenes/pets/SelectPageList.h"
@@ -15,6 +16,8 @@
 #include "ui/dialogs/NoButtonPrompt.h"
 #include "ui/faces/PetFace.h"
 
+#include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +151,54 @@ TEST_F(PetPickers, ADrawButtonOfNoKnownNameIsTheTenPetDraw)
     EXPECT_FALSE(prompted()) << "a single pet draw is affordable";
     tap(*draws, "any_other_name");
     EXPECT_TRUE(prompted()) << "ten pet draws cost 2,340 diamonds";
+}
+
+// A short grid fills its view with empty cells down to the meadow along its panel's foot, and none of them lies over
+// it, on a tablet, a phone and a tall phone, in the picker and on the strengthening screen.
+TEST_F(PetPickers, EmptyCellsStopAboveTheMeadowAtTheGridsFoot)
+{
+    const PetPtr strengthened = user().addPet(46, 101, 5, 0);
+    for (int pet = 0; pet < 7; ++pet)
+        user().addPet(4 + pet, 102 + pet, 1, 0);
+    for (const float height : {960.f, 1280.f, 1560.f}) {
+        engine::Engine::get().setScreenSize({720, height});
+        showMainScene();
+        struct Screen {
+            std::function<GameView*()> open;
+            const char* scroll;
+            const char* meadow;
+        };
+        const Screen screens[] = {
+            {[] { return SelectList::create(SelectList::kStrengthening, nullptr, nullptr, 0); }, "Farm_box_layr",
+             "Farm_box_back/meadow"},
+            {[&] { return PetBoost::create(strengthened); }, "boost_pet_layr", "boost_pet_bg/meadow"}};
+        for (const auto& [open, scroll, meadowPath] : screens) {
+            SCOPED_TRACE(fmt::format("720x{} {}", height, scroll));
+            GameView* screen = open();
+            ASSERT_TRUE(screen);
+            shown(screen);
+            stepSeconds(kSlideIn);
+            const Widget* meadow = widgetAt(screen, meadowPath);
+            const FaceGrid* grid = nullptr;
+            if (auto* area = widgetAt(screen, scroll))
+                for (const auto& child : area->children())
+                    grid = grid ? grid : dynamic_cast<const FaceGrid*>(child.get());
+            ASSERT_TRUE(grid && meadow);
+            const engine::Rect strip = meadow->worldBox();
+            int empty = 0;
+            for (const auto& cell : grid->children()) {
+                if (dynamic_cast<const PetFace*>(cell.get()))
+                    continue;
+                ++empty;
+                EXPECT_GE(cell->worldBox().origin.y, strip.origin.y + strip.size.height - 0.5f);
+            }
+            if (height > 960)
+                EXPECT_GE(empty, 5) << "a whole row at least";
+            MainScene::getInstance()->popView();
+            stepFrames(2);
+        }
+    }
+    engine::Engine::get().setScreenSize({});
 }
 
 } // namespace

@@ -52,16 +52,19 @@ protected:
         return made;
     }
 
-    FaceList<PetFace, PetPtr>* showGrid(int pets, bool multiple)
+    /// A grid of that many pets in a view of 600 by the height, whose foot stands on the scene's.
+    FaceList<PetFace, PetPtr>* showGrid(int pets, bool multiple, float height = 900, float clearFoot = 0)
     {
+        itemList.clear();
         for (int i = 0; i < pets; ++i)
             itemList.push_back(UserPet::create(1 + i % 60));
         auto* grid = FaceList<PetFace, PetPtr>::create();
         grid->listDelegate = this;
         grid->multiSelect = multiple;
+        grid->clearFoot = clearFoot;
         scene->addChild(grid);
-        grid->refresh({600, 900}, false);
-        grid->setY(900);
+        grid->refresh({600, height}, false);
+        grid->setY(height);
         stepSeconds(1);
         return grid;
     }
@@ -314,4 +317,31 @@ TEST_F(Faces, APetNotCollectedShowsItsOwnShapeInOneColourOnAPaleGround)
     const engine::Vec2 middle = unseen->faceWidget->findByName("pet_img")->worldBox().center();
     EXPECT_EQ(pixel(middle.x, middle.y), Face::kSilhouette);
     EXPECT_LT(shares(collected).first, 0.01) << "a collected pet shows in its own colours";
+}
+
+TEST_F(Faces, EmptyCellsLeaveTheFootThatTheScreenKeepsClear)
+{
+    // Six cells of 96 to a row of 600.
+    struct Case {
+        int pets;
+        float height;
+        float foot;
+        std::size_t cells;
+    };
+    const Case cases[] = {
+        {7, 900, 150, 6 * 7}, // seven whole rows above the foot, where nine fit without it
+        {8, 300, 120, 8},     // the second row reaches into the foot and is left open
+        {40, 300, 120, 40},   // so is the last row of a longer grid, which stops there at the end of its scroll
+        {40, 300, 0, 42},     // with no foot to keep clear, it is filled
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(fmt::format("{} pets, {} high, foot {}", shown.pets, shown.height, shown.foot));
+        auto* grid = showGrid(shown.pets, false, shown.height, shown.foot);
+        EXPECT_EQ(grid->children().size(), shown.cells);
+        for (const auto& cell : grid->children()) {
+            if (shown.foot > 0 && !dynamic_cast<const PetFace*>(cell.get()))
+                EXPECT_GE(cell->worldBox().origin.y, shown.foot - 0.5f);
+        }
+        grid->removeFromParent();
+    }
 }

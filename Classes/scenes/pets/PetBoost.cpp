@@ -24,8 +24,9 @@ int playerPetCap()
 bool PetBoost::init()
 {
     const PetPtr& pet = currentItem;
-    if (!pet || !loadGrid("pet/PetBoostView.ExportJson", {"boost_pet_layr", "srot_butten", "sort_text"},
-                          Grid::create(this, this, true)))
+    if (!pet ||
+        !loadGrid("pet/PetBoostView.ExportJson", {"boost_pet_layr", "srot_butten", "sort_text", "boost_pet_bg/meadow"},
+                  Grid::create(this, this, true)))
         return false;
     GameUser::getInstance()->takePetSnapshot(*pet);
     MainScene::guide_pet_reinforce_bottom = widgetAt(rootWidget, "boost_butten");

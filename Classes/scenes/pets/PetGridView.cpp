@@ -3,6 +3,21 @@
 #include "scenes/pets/PetScreen.h"
 #include "ui/dialogs/ListSortDlg.h"
 
+#include <algorithm>
+
+namespace {
+
+/// How far the picture's top stands above the foot of the scroll view, in the view's own points; 0 without either.
+float riseOver(const ScrollArea* scroll, const Widget* picture)
+{
+    if (!scroll || !picture)
+        return 0;
+    const Vec2 top = scroll->toLocal(picture->toWorld({0, picture->size().height}));
+    return std::clamp(top.y, 0.f, scroll->size().height);
+}
+
+} // namespace
+
 bool PetGridView::loadGrid(const std::string& layout, const GridNames& names, Grid* faces)
 {
     loadView(layout);
@@ -15,7 +30,9 @@ bool PetGridView::loadGrid(const std::string& layout, const GridNames& names, Gr
 void PetGridView::showGrid(bool detailMode)
 {
     grid->setSortText(widgetAt<Text>(rootWidget, names_.sortLabel));
-    grid->showIn(widgetAt<ScrollArea>(rootWidget, names_.scroll), detailMode);
+    auto* scroll = widgetAt<ScrollArea>(rootWidget, names_.scroll);
+    grid->clearFoot = names_.strip ? riseOver(scroll, widgetAt(rootWidget, names_.strip)) : 0;
+    grid->showIn(scroll, detailMode);
     fill::visible(rootWidget, "empty_note", grid->faces.empty());
 }
 

@@ -14,6 +14,8 @@ protected:
         const char* scroll;
         const char* sortButton;
         const char* sortLabel;
+        /// The picture along the foot of the grid's panel, which empty cells keep clear of.
+        const char* strip = nullptr;
     };
 
     /// False when the layout is missing.

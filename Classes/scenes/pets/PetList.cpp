@@ -94,6 +94,11 @@ void PetList::refresh()
     fill::redDot(rootWidget, "tupo_butten", user->getPetEvolvable(GameUser::kEvolution));
     fill::redDot(rootWidget, "evolve_butten", user->getPetQuality());
     fill::redDot(rootWidget, "newtupo_butten", user->getPetEvolvable(GameUser::kBreakThrough));
+    // A tile whose door is still shut wears a lock; its tap says from which level it opens.
+    for (const Door& door : kDoors) {
+        if (auto* lock = widgetAt(rootWidget, std::string(door.button) + "_lock"))
+            lock->setVisible(!door.gate.isOpen());
+    }
     showTeam();
 }
 

@@ -12,7 +12,7 @@ constexpr int kSaleFailed = 2;
 bool PetSale::init()
 {
     onButton("sale_butten", &PetSale::sell);
-    return loadGrid("pet/PetSaleView.ExportJson", {"sale_pet_layr", "sort_butten", "sort_text"},
+    return loadGrid("pet/PetSaleView.ExportJson", {"sale_pet_layr", "sort_butten", "sort_text", "sale_pet_bg/meadow"},
                     Grid::create(this, this, true));
 }
 

@@ -1,8 +1,13 @@
 #include "scenes/pets/PetScreen.h"
 
+bool PetGate::isOpen() const
+{
+    return playerLevel() >= level;
+}
+
 bool PetGate::passes() const
 {
-    if (playerLevel() >= level)
+    if (isOpen())
         return true;
     prompt::withNumber(textId, level);
     return false;

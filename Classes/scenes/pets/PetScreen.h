@@ -13,6 +13,8 @@ struct PetGate {
 
     /// Shows the prompt when it is shut.
     bool passes() const;
+    /// Without the prompt.
+    bool isOpen() const;
 };
 
 constexpr PetGate kNoGate{};

@@ -58,7 +58,8 @@ SelectList* SelectList::create(int mode, const PetPtr& pet, ListDelegate<PetPtr>
 {
     auto* picker = engine::create<SelectList>(mode);
     Grid* faces = Grid::create(chooser ? chooser : picker, picker, false, marks, ListSortDlg::sort_type);
-    if (!picker->loadGrid("pet/PetSelectCtr.ExportJson", {"Farm_box_layr", "sort_butten", "Label_21"}, faces))
+    if (!picker->loadGrid("pet/PetSelectCtr.ExportJson",
+                          {"Farm_box_layr", "sort_butten", "Label_21", "Farm_box_back/meadow"}, faces))
         return nullptr;
     picker->currentItem = pet;
     if (const Purpose* purpose = purposeOf(mode))

@@ -4,6 +4,7 @@
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,10 +65,16 @@ void FaceGrid::fillEmptyCells(Cursor cursor)
         return;
     if (cursor.cell.width <= 0 || cursor.cell.height <= 0)
         cursor.cell = kFaceSize;
-    // Only whole rows: the last one that fits is never cut by the view's edge. The cells stand still while the icons
-    // slide in over them.
+    // Only whole rows above the foot that is kept clear: the last one is never cut by the view's edge nor laid over
+    // the picture there. The cells stand still while the icons slide in over them.
     const float step = cursor.cell.height * kFaceScale;
-    const float rowsThatFit = std::floor(cursor.view.height / step);
+    const float room = cursor.view.height - std::max(clearFoot, 0.f);
+    const float rowsThatFit = std::floor(room / step);
+    // A last row of icons that reaches into that foot, or that stops there when a longer grid is scrolled to its end,
+    // is left open.
+    constexpr float kSlack = 0.5f;
+    if (cursor.corner.x > 0 && clearFoot > 0 && step - cursor.corner.y > room + kSlack)
+        return;
     while (cursor.corner.x > 0 || -cursor.corner.y / step + 0.5f < rowsThatFit) {
         auto* cell = Widget::create();
         cell->setSize(cursor.cell);

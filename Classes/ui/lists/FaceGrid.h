@@ -20,6 +20,9 @@ public:
     bool multiSelect = false;
     int markMode = kNoMarks;
     int layoutMode = kOpenEnded;
+    /// The height at the foot of the view that empty cells leave to a picture of the screen's own, such as the meadow
+    /// under the pet grids. Icons still go there.
+    float clearFoot = 0;
 
 protected:
     /// Where the next icon goes.
@@ -35,8 +38,8 @@ protected:
 
     /// Adds an icon; false when the page has no room for another.
     bool placeFace(Widget* face, Cursor& cursor);
-    /// Fills the rest of the view's height with empty cells, which take no touches and leave the grid's height as the
-    /// icons made it, so that a short list never stands in an empty box.
+    /// Fills the rest of the view's height above `clearFoot` with empty cells, which take no touches and leave the
+    /// grid's height as the icons made it, so that a short list never stands in an empty box.
     void fillEmptyCells(Cursor cursor);
     /// The height of the rows that the cursor has moved past, with one unscaled icon below them. A row that the last
     /// icon filled has already moved the cursor on, so its empty successor counts as well.
