@@ -269,3 +269,22 @@ TEST_F(Faces, AShortGridFillsItsViewWithWholeRowsOfEmptyCells)
     tap(grid->children().back().get());
     EXPECT_THAT(opened, testing::IsEmpty());
 }
+
+TEST_F(Faces, EmptyCellsLeaveTheGroundFreeAndAGridWithoutIconsBareWhenAsked)
+{
+    auto* grid = showGrid(7, false);
+    grid->groundHeight = 100;
+    grid->bareWhenEmpty = true;
+    grid->refresh({600, 900}, false);
+    // Eight whole rows fit in the 800 above the ground, and none of them reaches into it.
+    EXPECT_EQ(grid->children().size(), 6u * 8u);
+    for (const auto& cell : grid->children())
+        EXPECT_GE(cell->worldBox().origin.y, 100 - 0.5f);
+
+    itemList.clear();
+    grid->refresh({600, 900}, false);
+    EXPECT_TRUE(grid->children().empty());
+    grid->bareWhenEmpty = false;
+    grid->refresh({600, 900}, false);
+    EXPECT_EQ(grid->children().size(), 6u * 8u);
+}

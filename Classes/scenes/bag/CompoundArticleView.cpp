@@ -322,6 +322,7 @@ bool CompoundList::init()
     if (!rootWidget)
         return false;
     grid_ = Grid::create(this, this);
+    grid_->bareWhenEmpty = true;
     refresh();
     return true;
 }

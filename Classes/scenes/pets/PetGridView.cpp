@@ -3,11 +3,22 @@
 #include "scenes/pets/PetScreen.h"
 #include "ui/dialogs/ListSortDlg.h"
 
+namespace {
+
+/// Every pet grid's panel draws a meadow at its foot that rises this far above the grid's lower edge.
+constexpr float kMeadowHeight = 100;
+
+} // namespace
+
 bool PetGridView::loadGrid(const std::string& layout, const GridNames& names, Grid* faces)
 {
     loadView(layout);
     names_ = names;
     grid = faces;
+    if (grid) {
+        grid->groundHeight = kMeadowHeight;
+        grid->bareWhenEmpty = true;
+    }
     onButton(names.sortButton, [this] { popUpOnMainScene(ListSortDlg::create(grid)); });
     return rootWidget != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,14 +61,14 @@ bool FaceGrid::placeFace(Widget* face, Cursor& cursor)
 
 void FaceGrid::fillEmptyCells(Cursor cursor)
 {
-    if (layoutMode != kOpenEnded)
+    if (layoutMode != kOpenEnded || (bareWhenEmpty && children().empty()))
         return;
     if (cursor.cell.width <= 0 || cursor.cell.height <= 0)
         cursor.cell = kFaceSize;
     // Only whole rows: the last one that fits is never cut by the view's edge. The cells stand still while the icons
     // slide in over them.
     const float step = cursor.cell.height * kFaceScale;
-    const float rowsThatFit = std::floor(cursor.view.height / step);
+    const float rowsThatFit = std::floor(std::max(0.f, cursor.view.height - groundHeight) / step);
     while (cursor.corner.x > 0 || -cursor.corner.y / step + 0.5f < rowsThatFit) {
         auto* cell = Widget::create();
         cell->setSize(cursor.cell);

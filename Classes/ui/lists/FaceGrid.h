@@ -20,6 +20,10 @@ public:
     bool multiSelect = false;
     int markMode = kNoMarks;
     int layoutMode = kOpenEnded;
+    /// The height at the foot of the view that empty cells leave free, where the panel behind draws its own ground.
+    float groundHeight = 0;
+    /// A grid without icons draws no empty cells either, so that its owner's note stands on the bare panel.
+    bool bareWhenEmpty = false;
 
 protected:
     /// Where the next icon goes.
