@@ -59,6 +59,7 @@ public:
         const Moment before = moment();
         const std::set<std::string> shownScreens = screensWithButtons();
         const int roll = chance(100);
+        const bool touched = roll < 87;
         std::string tapped;
         if (roll < 55)
             tapped = tapSomething();
@@ -73,8 +74,11 @@ public:
         else
             driver_.sleep(0.1 + chance(40) / 10.0);
         frames(1 + chance(20));
+        const Moment after = moment();
+        if (!touched)
+            learnWhatChangesAlone(before, after);
         check();
-        checkTapEffect(tapped, before, shownScreens);
+        checkTapEffect(tapped, before, after, shownScreens);
         noteWhatIsShown();
     }
 
@@ -178,52 +182,96 @@ private:
         return screens;
     }
 
-    /// What a tap may change: the scene, the shown nodes and their texts and brightness, the sounds and the requests;
-    /// or it may end the game.
+    /// One node of the scene as the player sees it: whether it is shown, and then its brightness and texts.
+    struct Seen {
+        const Node* node = nullptr;
+        std::size_t type = 0;
+        std::size_t look = 0;
+
+        bool isSameNode(const Seen& other) const { return node == other.node && type == other.type; }
+    };
+
+    /// What a tap may change: the scene, its nodes, the sounds and the requests; or it may end the game.
     struct Moment {
         const Node* scene = nullptr;
-        std::size_t shown = 0;
+        std::vector<Seen> nodes;
         std::size_t sounds = 0;
         std::size_t requests = 0;
         int quits = 0;
         double time = 0;
-
-        bool sameAs(const Moment& other) const
-        {
-            return scene == other.scene && shown == other.shown && sounds == other.sounds &&
-                   requests == other.requests && quits == other.quits;
-        }
     };
 
     Moment moment()
     {
         Node* scene = scenes().running();
-        std::size_t shown = 0;
-        const auto mix = [&shown](std::size_t value) {
-            shown ^= value + 0x9e3779b97f4a7c15ULL + (shown << 6) + (shown >> 2);
-        };
-        if (scene) {
-            hashShown(*scene, mix);
-            for (const std::string& text : screen::textsIn(scene))
-                mix(std::hash<std::string>()(text));
-        }
+        std::vector<Seen> nodes;
+        if (scene)
+            see(*scene, nodes);
         return {scene,
-                shown,
+                std::move(nodes),
                 driver_.sounds().size(),
                 server().faults().received.size(),
                 Engine::get().quitRequests(),
                 driver_.sandbox().clock().seconds()};
     }
 
-    static void hashShown(const Node& node, const std::function<void(std::size_t)>& mix)
+    /// Hidden branches too, so that a node which hides and shows itself on a timer stays one node that changes.
+    static void see(Node& node, std::vector<Seen>& nodes)
     {
-        if (!node.isShown())
-            return;
-        mix(std::hash<const Node*>()(&node));
-        if (const auto* widget = dynamic_cast<const Widget*>(&node))
-            mix(widget->isBright() ? 1 : 2);
-        for (const auto& child : node.children())
-            hashShown(*child, mix);
+        const bool shown = node.isShown();
+        std::size_t look = 0;
+        const auto mix = [&look](std::size_t value) {
+            look ^= value + 0x9e3779b97f4a7c15ULL + (look << 6) + (look >> 2);
+        };
+        mix(shown ? 1 : 2);
+        if (shown) {
+            if (const auto* widget = dynamic_cast<const Widget*>(&node))
+                mix(widget->isBright() ? 1 : 2);
+            for (const std::string& text : screen::textsOn(node))
+                mix(std::hash<std::string>()(text));
+        }
+        nodes.push_back({&node, typeid(node).hash_code(), look});
+        for (Node* child : node.children())
+            see(*child, nodes);
+    }
+
+    /// Whether what happened between two moments is more than the nodes that change on their own would have done:
+    /// another scene, a node come or gone, a node of steady look that changed, a sound, a request or a quit.
+    bool hasEffect(const Moment& before, const Moment& after) const
+    {
+        if (before.scene != after.scene || before.sounds != after.sounds || before.requests != after.requests ||
+            before.quits != after.quits || before.nodes.size() != after.nodes.size())
+            return true;
+        for (std::size_t index = 0; index < after.nodes.size(); ++index) {
+            const Seen& was = before.nodes[index];
+            const Seen& is = after.nodes[index];
+            if (!was.isSameNode(is))
+                return true;
+            if (const auto known = restless_.find(is.node);
+                was.look != is.look && (known == restless_.end() || known->second != is.type))
+                return true;
+        }
+        return false;
+    }
+
+    /// Takes note of the nodes whose look changed while nobody touched the game, as a clock's text or a blinking
+    /// badge does, and forgets those that are gone.
+    void learnWhatChangesAlone(const Moment& before, const Moment& after)
+    {
+        std::map<const Node*, Seen> was;
+        for (const Seen& seen : before.nodes)
+            was.emplace(seen.node, seen);
+        std::map<const Node*, std::size_t> now;
+        for (const Seen& seen : after.nodes) {
+            now.emplace(seen.node, seen.type);
+            const auto earlier = was.find(seen.node);
+            if (earlier != was.end() && earlier->second.isSameNode(seen) && earlier->second.look != seen.look)
+                restless_.emplace(seen.node, seen.type);
+        }
+        std::erase_if(restless_, [&](const auto& node) {
+            const auto there = now.find(node.first);
+            return there == now.end() || there->second != node.second;
+        });
     }
 
     /// The class and name of what holds the node (a dialog, a view, a bar): the branch of the game's scene, or of an
@@ -243,16 +291,16 @@ private:
     /// A screen whose every button has done nothing for long is a dead end, even though it offers plenty to touch. Its
     /// time counts while its buttons are shown, from its first tap without effect until one of its taps works, across
     /// its closings and openings.
-    void checkTapEffect(const std::string& tappedScreen, const Moment& before, const std::set<std::string>& shown)
+    void checkTapEffect(const std::string& tappedScreen, const Moment& before, const Moment& after,
+                        const std::set<std::string>& shown)
     {
-        const Moment after = moment();
         for (auto& [screenName, idle] : idle_)
             if (idle.taps > 0 && shown.contains(screenName))
                 idle.seconds += after.time - before.time;
         if (tappedScreen.empty())
             return;
         Idle& idle = idle_[tappedScreen];
-        if (!after.sameAs(before)) {
+        if (hasEffect(before, after)) {
             idle = {};
             return;
         }
@@ -315,6 +363,8 @@ private:
     int unmuteIn_ = 0;
     double stuckSince_ = -1;
     std::set<std::string> seen_;
+    /// The nodes, with their classes, whose look has been seen to change while nothing touched the game.
+    std::map<const Node*, std::size_t> restless_;
     struct Idle {
         int taps = 0;
         double seconds = 0;
