@@ -48,6 +48,9 @@ public:
     ~Roamer()
     {
         engine::log("roam: {} screens and dialogs seen: {}", seen_.size(), fmt::join(seen_, " "));
+        engine::log("roam: {} taps on buttons, {} without effect ({} of them beside changes on their own), at most "
+                    "{:.0f} seconds of one screen's taps without effect",
+                    tally_.taps, tally_.withoutEffect, tally_.onlyOnTheirOwn, tally_.longestIdle);
         faults_.muted = false;
         faults_.refusals.clear();
         faults_.hollowReplies = 0;
@@ -235,23 +238,29 @@ private:
             see(*child, nodes);
     }
 
-    /// Whether what happened between two moments is more than the nodes that change on their own would have done:
-    /// another scene, a node come or gone, a node of steady look that changed, a sound, a request or a quit.
-    bool hasEffect(const Moment& before, const Moment& after) const
+    enum class Change { None, OnItsOwn, Caused };
+
+    /// What happened between two moments: more than the nodes that change on their own would have done (another
+    /// scene, a node come or gone, a node of steady look that changed, a sound, a request or a quit), only what they
+    /// do, or nothing.
+    Change changeBetween(const Moment& before, const Moment& after) const
     {
         if (before.scene != after.scene || before.sounds != after.sounds || before.requests != after.requests ||
             before.quits != after.quits || before.nodes.size() != after.nodes.size())
-            return true;
+            return Change::Caused;
+        Change change = Change::None;
         for (std::size_t index = 0; index < after.nodes.size(); ++index) {
             const Seen& was = before.nodes[index];
             const Seen& is = after.nodes[index];
             if (!was.isSameNode(is))
-                return true;
-            if (const auto known = restless_.find(is.node);
-                was.look != is.look && (known == restless_.end() || known->second != is.type))
-                return true;
+                return Change::Caused;
+            if (was.look == is.look)
+                continue;
+            if (const auto known = restless_.find(is.node); known == restless_.end() || known->second != is.type)
+                return Change::Caused;
+            change = Change::OnItsOwn;
         }
-        return false;
+        return change;
     }
 
     /// Takes note of the nodes whose look changed while nobody touched the game, as a clock's text or a blinking
@@ -300,11 +309,16 @@ private:
         if (tappedScreen.empty())
             return;
         Idle& idle = idle_[tappedScreen];
-        if (hasEffect(before, after)) {
+        const Change change = changeBetween(before, after);
+        ++tally_.taps;
+        if (change == Change::Caused) {
             idle = {};
             return;
         }
+        ++tally_.withoutEffect;
+        tally_.onlyOnTheirOwn += change == Change::OnItsOwn ? 1 : 0;
         ++idle.taps;
+        tally_.longestIdle = std::max(tally_.longestIdle, idle.seconds);
         if (idle.taps >= kFewestIdleTaps && idle.seconds > kLongestWithoutWayOn)
             throw Failure("{} taps on the buttons of {} have changed nothing in {} seconds", idle.taps, tappedScreen,
                           kLongestWithoutWayOn);
@@ -372,6 +386,12 @@ private:
     /// By screen: its taps without effect since one of its taps last had an effect, and how long it has been shown
     /// since the first of them.
     std::map<std::string, Idle> idle_;
+    struct Tally {
+        int taps = 0;
+        int withoutEffect = 0;
+        int onlyOnTheirOwn = 0;
+        double longestIdle = 0;
+    } tally_;
 };
 
 void roam(Driver& driver, const Command& command)
