@@ -12,11 +12,14 @@ using namespace engine;
 
 namespace {
 
-/// A town whose clock ticks every second and whose badge blinks, under a dialog of three buttons on a veil that takes
-/// every other tap.
+/// What the dialog's buttons do when tapped.
+enum class Answer { Nothing, NewText, FadingPrompt };
+
+/// A town whose clock ticks every second, whose badge blinks and whose pet changes its pose by putting a new node in
+/// place of the last, under a dialog of two buttons on a veil that takes every other tap.
 class DialogOverATown {
 public:
-    DialogOverATown(bool ticking, bool deadButtons)
+    DialogOverATown(bool ticking, Answer answers)
     {
         Scene* scene = Scene::create();
         Layer* town = Layer::create();
@@ -27,10 +30,19 @@ public:
         badge->setSize({40, 40});
         badge->setPosition({600, 1200});
         town->addChild(badge);
+        Widget* pet = Widget::create();
+        pet->setPosition({200, 1100});
+        pet->addChild(Node::create());
+        town->addChild(pet);
         if (ticking) {
             town->schedule("tick", 1,
                            [clock, this](float) { clock->setText(fmt::format("9:{:02}", 59 - ++ticks_ % 60)); });
             town->schedule("blink", 0.5f, [badge](float) { badge->setVisible(!badge->isVisible()); });
+            town->schedule("pose", 2.5f, [pet](float) {
+                Node* last = pet->children().front();
+                pet->addChild(Node::create());
+                pet->removeChild(last);
+            });
         }
         scene->addChild(town);
 
@@ -52,8 +64,15 @@ public:
             button->setName(name);
             button->setSize({200, 80});
             button->setPosition({x, 100});
-            if (!deadButtons)
+            if (answers == Answer::NewText)
                 button->setTapHandler([answer, this] { answer->setText(fmt::format("Tapped {} times", ++taps_)); });
+            if (answers == Answer::FadingPrompt)
+                button->setTapHandler([scene] {
+                    Text* prompt = Text::create("Not yet");
+                    prompt->setPosition({360, 400});
+                    scene->addChild(prompt);
+                    prompt->scheduleOnce("fade", 1, [prompt] { prompt->removeFromParent(); });
+                });
             panel->addChild(button);
         }
         scene->addChild(dialog);
@@ -73,20 +92,23 @@ TEST(Roam, ADialogWhoseButtonsDoNothingIsADeadEndAlsoOverATickingTown)
     struct Case {
         const char* what;
         bool ticking;
-        bool deadButtons;
+        Answer answers;
     };
-    for (const Case& scene : {Case{"dead over a still town", false, true}, Case{"dead over a ticking town", true, true},
-                              Case{"live over a ticking town", true, false}}) {
+    // A prompt that fades on its own is still the answer of the tap that raised it.
+    for (const Case& scene : {Case{"dead over a still town", false, Answer::Nothing},
+                              Case{"dead over a ticking town", true, Answer::Nothing},
+                              Case{"new text over a ticking town", true, Answer::NewText},
+                              Case{"fading prompts over a ticking town", true, Answer::FadingPrompt}}) {
         SCOPED_TRACE(scene.what);
         drive::Driver driver({});
-        const DialogOverATown shown(scene.ticking, scene.deadButtons);
+        const DialogOverATown shown(scene.ticking, scene.answers);
         std::string failure;
         try {
             driver.run("roam 3 600");
         } catch (const drive::Failure& caught) {
             failure = caught.what();
         }
-        if (scene.deadButtons)
+        if (scene.answers == Answer::Nothing)
             EXPECT_THAT(failure, testing::HasSubstr("taps on the buttons of <Layer> <Widget> have changed nothing"));
         else
             EXPECT_EQ(failure, "");
