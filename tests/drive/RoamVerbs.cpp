@@ -7,6 +7,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Button.h"
+#include "net/GameMsg.h"
+#include "net/TCPSocket.h"
+#include "net/TCPSocketManager.h"
 #include "pb/client.pb.h"
 #include "tests/drive/GameServer.h"
 #include "tests/drive/Screen.h"
@@ -15,8 +18,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
+#include <tuple>
+#include <unordered_map>
 
 using namespace engine;
 
@@ -48,6 +54,9 @@ public:
     ~Roamer()
     {
         engine::log("roam: {} screens and dialogs seen: {}", seen_.size(), fmt::join(seen_, " "));
+        engine::log("roam: {} taps on buttons, {} without effect ({} of them beside changes on their own), at most "
+                    "{:.0f} seconds of one screen's taps without effect",
+                    tally_.taps, tally_.withoutEffect, tally_.onlyOnTheirOwn, tally_.longestIdle);
         faults_.muted = false;
         faults_.refusals.clear();
         faults_.hollowReplies = 0;
@@ -59,6 +68,7 @@ public:
         const Moment before = moment();
         const std::set<std::string> shownScreens = screensWithButtons();
         const int roll = chance(100);
+        const bool touched = roll < 87;
         std::string tapped;
         if (roll < 55)
             tapped = tapSomething();
@@ -73,8 +83,11 @@ public:
         else
             driver_.sleep(0.1 + chance(40) / 10.0);
         frames(1 + chance(20));
+        const Moment after = moment();
+        if (!touched)
+            learnWhatChangesAlone(before, after);
         check();
-        checkTapEffect(tapped, before, shownScreens);
+        checkTapEffect(tapped, before, after, shownScreens);
         noteWhatIsShown();
     }
 
@@ -178,52 +191,173 @@ private:
         return screens;
     }
 
-    /// What a tap may change: the scene, the shown nodes and their texts and brightness, the sounds and the requests;
-    /// or it may end the game.
+    /// A node as the player sees it at one moment. The node itself is only a key: it may be gone when it is compared.
+    struct Seen {
+        const Node* node = nullptr;
+        /// Its class, so that a new node at a freed node's address is another node.
+        std::size_t type = 0;
+        const Node* parent = nullptr;
+        /// Its class and name, which a node that takes the place of another shares with it.
+        std::size_t kind = 0;
+        /// 0 for the running scene.
+        int depth = 0;
+        /// Whether it is shown, and then its brightness and texts.
+        std::size_t look = 0;
+    };
+    using Nodes = std::unordered_map<const Node*, Seen>;
+
+    /// What a tap may change: the scene, its nodes, the sounds and the requests; or it may end the game. And whether
+    /// the game heard from the server meanwhile.
     struct Moment {
         const Node* scene = nullptr;
-        std::size_t shown = 0;
+        Nodes nodes;
         std::size_t sounds = 0;
         std::size_t requests = 0;
         int quits = 0;
+        std::pair<const TCPSocket*, std::int64_t> heard;
         double time = 0;
 
-        bool sameAs(const Moment& other) const
+        /// Whether nothing but the nodes changed between the two, so that what did change did so on its own.
+        bool isQuietUntil(const Moment& later) const
         {
-            return scene == other.scene && shown == other.shown && sounds == other.sounds &&
-                   requests == other.requests && quits == other.quits;
+            return scene == later.scene && sounds == later.sounds && requests == later.requests &&
+                   quits == later.quits && heard == later.heard;
         }
     };
 
     Moment moment()
     {
-        Node* scene = scenes().running();
-        std::size_t shown = 0;
-        const auto mix = [&shown](std::size_t value) {
-            shown ^= value + 0x9e3779b97f4a7c15ULL + (shown << 6) + (shown >> 2);
-        };
-        if (scene) {
-            hashShown(*scene, mix);
-            for (const std::string& text : screen::textsIn(scene))
-                mix(std::hash<std::string>()(text));
-        }
-        return {scene,
-                shown,
-                driver_.sounds().size(),
-                server().faults().received.size(),
-                Engine::get().quitRequests(),
-                driver_.sandbox().clock().seconds()};
+        Moment now{.scene = scenes().running(),
+                   .sounds = driver_.sounds().size(),
+                   .requests = server().faults().received.size(),
+                   .quits = Engine::get().quitRequests(),
+                   .time = driver_.sandbox().clock().seconds()};
+        if (now.scene)
+            see(*scenes().running(), 0, now.nodes);
+        const TCPSocket* line = TCPSocketManager::getInstance()->GetSocket(GameMsg::kSocketId);
+        now.heard = {line, line ? line->bytesReceived() : 0};
+        return now;
     }
 
-    static void hashShown(const Node& node, const std::function<void(std::size_t)>& mix)
+    /// Hidden branches too, so that a node which hides and shows itself on a timer stays one node that changes.
+    static void see(Node& node, int depth, Nodes& nodes)
     {
-        if (!node.isShown())
-            return;
-        mix(std::hash<const Node*>()(&node));
-        if (const auto* widget = dynamic_cast<const Widget*>(&node))
-            mix(widget->isBright() ? 1 : 2);
-        for (const auto& child : node.children())
-            hashShown(*child, mix);
+        const auto mixer = [](std::size_t& into) {
+            return [&into](std::size_t value) { into ^= value + 0x9e3779b97f4a7c15ULL + (into << 6) + (into >> 2); };
+        };
+        const bool shown = node.isShown();
+        std::size_t look = 0;
+        const auto mix = mixer(look);
+        mix(shown ? 1 : 2);
+        if (shown) {
+            if (const auto* widget = dynamic_cast<const Widget*>(&node))
+                mix(widget->isBright() ? 1 : 2);
+            for (const std::string& text : screen::textsOn(node))
+                mix(std::hash<std::string>()(text));
+        }
+        const std::size_t type = typeid(node).hash_code();
+        std::size_t kind = type;
+        mixer(kind)(std::hash<std::string>()(node.name()));
+        nodes.emplace(&node, Seen{&node, type, node.parent(), kind, depth, look});
+        for (Node* child : node.children())
+            see(*child, depth + 1, nodes);
+    }
+
+    /// The same node at the other moment; null when it was not there.
+    static const Seen* counterpart(const Nodes& other, const Seen& seen)
+    {
+        const auto found = other.find(seen.node);
+        return found != other.end() && found->second.type == seen.type ? &found->second : nullptr;
+    }
+
+    /// Of a node that one moment has and the other has not, the outermost such node that holds it, whose parent both
+    /// moments have.
+    static const Seen& cameOrWent(const Nodes& own, const Nodes& other, const Seen& seen)
+    {
+        const Seen* root = &seen;
+        for (auto parent = own.find(root->parent); parent != own.end() && !counterpart(other, parent->second);
+             parent = own.find(root->parent))
+            root = &parent->second;
+        return *root;
+    }
+
+    /// Screens and dialogs lie this deep: the running scene, the game's scene or an overlay on it, and the screen. One
+    /// that comes or goes never does so on its own.
+    static constexpr int kScreenDepth = 2;
+
+    using Litter = std::tuple<const Node*, std::size_t, std::size_t>;
+
+    /// The parent, by node and class, and the kind of a node that one moment has and the other has not.
+    static std::optional<Litter> litterOf(const Nodes& own, const Nodes& other, const Seen& seen)
+    {
+        const Seen& root = cameOrWent(own, other, seen);
+        const auto parent = own.find(root.parent);
+        if (root.depth <= kScreenDepth || parent == own.end())
+            return std::nullopt;
+        return Litter{root.parent, parent->second.type, root.kind};
+    }
+
+    enum class Change { None, OnItsOwn, Caused };
+
+    /// What happened between two moments: more than what changes on its own does (another scene, a node come, gone or
+    /// changed that does not do so by itself, a sound, a request or a quit), only what it does, or nothing.
+    Change changeBetween(const Moment& before, const Moment& after) const
+    {
+        if (before.scene != after.scene || before.sounds != after.sounds || before.requests != after.requests ||
+            before.quits != after.quits)
+            return Change::Caused;
+        Change change = Change::None;
+        const auto cameOrWentAlone = [&](const Nodes& own, const Nodes& other, const Seen& seen) {
+            const std::optional<Litter> litter = litterOf(own, other, seen);
+            return litter && comesAndGoes_.contains(*litter);
+        };
+        for (const auto& [node, seen] : after.nodes) {
+            const Seen* was = counterpart(before.nodes, seen);
+            const bool alone = was ? was->look == seen.look || restless_.contains({node, seen.type})
+                                   : cameOrWentAlone(after.nodes, before.nodes, seen);
+            if (!alone)
+                return Change::Caused;
+            if (!was || was->look != seen.look)
+                change = Change::OnItsOwn;
+        }
+        for (const auto& [node, seen] : before.nodes) {
+            if (counterpart(after.nodes, seen))
+                continue;
+            if (!cameOrWentAlone(before.nodes, after.nodes, seen))
+                return Change::Caused;
+            change = Change::OnItsOwn;
+        }
+        return change;
+    }
+
+    /// Takes note of what changed while nobody touched the game and it heard nothing: a clock's text, a blinking
+    /// badge, a pet that changes its pose by putting another skeleton in place of the last. Forgets what is gone.
+    void learnWhatChangesAlone(const Moment& before, const Moment& after)
+    {
+        if (before.isQuietUntil(after)) {
+            for (const auto& [node, seen] : after.nodes) {
+                if (const Seen* was = counterpart(before.nodes, seen); !was)
+                    addLitter(litterOf(after.nodes, before.nodes, seen));
+                else if (was->look != seen.look)
+                    restless_.emplace(node, seen.type);
+            }
+            for (const auto& [node, seen] : before.nodes)
+                if (!counterpart(after.nodes, seen))
+                    addLitter(litterOf(before.nodes, after.nodes, seen));
+        }
+        const auto gone = [&](const Node* node, std::size_t type) {
+            const auto found = after.nodes.find(node);
+            return found == after.nodes.end() || found->second.type != type;
+        };
+        std::erase_if(restless_, [&](const auto& node) { return gone(node.first, node.second); });
+        std::erase_if(comesAndGoes_,
+                      [&](const Litter& litter) { return gone(std::get<0>(litter), std::get<1>(litter)); });
+    }
+
+    void addLitter(const std::optional<Litter>& litter)
+    {
+        if (litter)
+            comesAndGoes_.insert(*litter);
     }
 
     /// The class and name of what holds the node (a dialog, a view, a bar): the branch of the game's scene, or of an
@@ -243,20 +377,25 @@ private:
     /// A screen whose every button has done nothing for long is a dead end, even though it offers plenty to touch. Its
     /// time counts while its buttons are shown, from its first tap without effect until one of its taps works, across
     /// its closings and openings.
-    void checkTapEffect(const std::string& tappedScreen, const Moment& before, const std::set<std::string>& shown)
+    void checkTapEffect(const std::string& tappedScreen, const Moment& before, const Moment& after,
+                        const std::set<std::string>& shown)
     {
-        const Moment after = moment();
         for (auto& [screenName, idle] : idle_)
             if (idle.taps > 0 && shown.contains(screenName))
                 idle.seconds += after.time - before.time;
         if (tappedScreen.empty())
             return;
         Idle& idle = idle_[tappedScreen];
-        if (!after.sameAs(before)) {
+        const Change change = changeBetween(before, after);
+        ++tally_.taps;
+        if (change == Change::Caused) {
             idle = {};
             return;
         }
+        ++tally_.withoutEffect;
+        tally_.onlyOnTheirOwn += change == Change::OnItsOwn ? 1 : 0;
         ++idle.taps;
+        tally_.longestIdle = std::max(tally_.longestIdle, idle.seconds);
         if (idle.taps >= kFewestIdleTaps && idle.seconds > kLongestWithoutWayOn)
             throw Failure("{} taps on the buttons of {} have changed nothing in {} seconds", idle.taps, tappedScreen,
                           kLongestWithoutWayOn);
@@ -315,6 +454,10 @@ private:
     int unmuteIn_ = 0;
     double stuckSince_ = -1;
     std::set<std::string> seen_;
+    /// What has been seen to change while nothing touched the game: nodes, with their classes, whose look changed,
+    /// and the kinds of node that came into or left a parent.
+    std::set<std::pair<const Node*, std::size_t>> restless_;
+    std::set<Litter> comesAndGoes_;
     struct Idle {
         int taps = 0;
         double seconds = 0;
@@ -322,6 +465,12 @@ private:
     /// By screen: its taps without effect since one of its taps last had an effect, and how long it has been shown
     /// since the first of them.
     std::map<std::string, Idle> idle_;
+    struct Tally {
+        int taps = 0;
+        int withoutEffect = 0;
+        int onlyOnTheirOwn = 0;
+        double longestIdle = 0;
+    } tally_;
 };
 
 void roam(Driver& driver, const Command& command)

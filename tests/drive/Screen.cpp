@@ -27,21 +27,6 @@ std::string className(const Node& node)
     return std::string(plain.substr(plain.rfind(':') + 1));
 }
 
-/// What the player reads on the node itself.
-std::vector<std::string> textsOn(Node& node)
-{
-    std::vector<std::string> texts;
-    if (const auto* label = dynamic_cast<Label*>(&node))
-        texts.push_back(label->text());
-    if (const auto* widget = dynamic_cast<Widget*>(&node)) {
-        texts.push_back(widget->shownText());
-        for (Widget* decor : widget->decor())
-            std::ranges::move(textsIn(decor), std::back_inserter(texts));
-    }
-    std::erase(texts, "");
-    return texts;
-}
-
 void gatherShown(Node* branch, Nodes& nodes)
 {
     if (!branch || !branch->isShown())
@@ -139,6 +124,20 @@ std::vector<std::string> textsIn(Node* branch)
     std::vector<std::string> texts;
     for (Node* node : shownIn(branch))
         std::ranges::move(textsOn(*node), std::back_inserter(texts));
+    return texts;
+}
+
+std::vector<std::string> textsOn(Node& node)
+{
+    std::vector<std::string> texts;
+    if (const auto* label = dynamic_cast<Label*>(&node))
+        texts.push_back(label->text());
+    if (const auto* widget = dynamic_cast<Widget*>(&node)) {
+        texts.push_back(widget->shownText());
+        for (Widget* decor : widget->decor())
+            std::ranges::move(textsIn(decor), std::back_inserter(texts));
+    }
+    std::erase(texts, "");
     return texts;
 }
 

@@ -16,6 +16,9 @@ engine::Node* front(std::string_view selector);
 /// Every text that is shown in a branch, decoration included.
 std::vector<std::string> textsIn(engine::Node* branch);
 
+/// What the player reads on the node itself, its decoration included.
+std::vector<std::string> textsOn(engine::Node& node);
+
 /// The front widget that would take a touch at a place.
 engine::Node* touchableAt(engine::Vec2 place);
 

@@ -176,6 +176,16 @@ TEST_F(DialogTest, RewardsComeInOrderAndALongFrameSkipsNone)
     EXPECT_FALSE(MainSceneState::show_push_info);
 }
 
+TEST_F(DialogTest, AShortAwardStandsInADialogAsTallAsItsRows)
+{
+    RewardDlg::show({.gold = 500, .items = {{21, 2}}});
+    stepSeconds(1.5);
+    const Node* list = find("getitem_lay");
+    ASSERT_EQ(list->children().size(), 2u);
+    EXPECT_NEAR(list->size().height, 2 * list->children().front()->size().height, 1);
+    EXPECT_LT(find("queding_butten")->worldBox().top(), list->worldBox().bottom());
+}
+
 TEST_F(DialogTest, OptionsOpenOnceAndAreSavedByTheirCloseButton)
 {
     OptionDlg::show(false);

@@ -55,7 +55,26 @@ bool RewardDlg::show(const S_REWARD_VALUE& value, bool fromPush)
 {
     auto* dialog = engine::create<RewardDlg>();
     dialog->fromPush = fromPush;
-    return dialog->open("tip/reward.ExportJson", value);
+    if (!dialog->open("tip/reward.ExportJson", value))
+        return false;
+    dialog->fitToEntries();
+    return true;
+}
+
+// A short award stands in a dialog as tall as its rows rather than in an empty box; a long one scrolls.
+void RewardDlg::fitToEntries()
+{
+    auto* entryList = widgetAt<ScrollArea>(rootWidget, "getitem_lay");
+    const RewardItem* row =
+        entries_.empty() ? nullptr
+                         : RewardItem::create(entries_[0].kind, entries_[0].amount, entries_[0].id, entries_[0].level);
+    if (!entryList || !row)
+        return;
+    const float spare = entryList->size().height - static_cast<float>(entries_.size()) * row->size().height;
+    if (spare <= 0)
+        return;
+    rootWidget->setSize({rootWidget->size().width, rootWidget->size().height - spare});
+    alignCenter();
 }
 
 bool RewardDlg::open(const std::string& layout, const S_REWARD_VALUE& value)

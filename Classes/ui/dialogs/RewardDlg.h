@@ -61,6 +61,7 @@ protected:
 private:
     static std::vector<Entry> entriesOf(const S_REWARD_VALUE& value);
     int beat() const;
+    void fitToEntries();
 
     std::vector<Entry> entries_;
     int shown_ = 0;
