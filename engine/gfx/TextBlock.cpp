@@ -63,6 +63,18 @@ Size TextBlock::size() const
             box_.size.height > 0 ? box_.size.height : textSize().height};
 }
 
+Rect TextBlock::textBox() const
+{
+    if (text_.empty())
+        return {};
+    const Size text = textSize();
+    const Size room = size();
+    const float outline = style_.outline;
+    return {(room.width - text.width) * leadingShare(style_.align) - outline,
+            (room.height - text.height) * (1 - leadingShare(style_.verticalAlign)) - outline, text.width + 2 * outline,
+            text.height + 2 * outline};
+}
+
 Vec2 TextBlock::endOfText() const
 {
     const Vec2 origin = lineOrigin(layout().lines.size() - 1);
