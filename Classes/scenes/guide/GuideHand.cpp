@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace {
@@ -66,18 +68,21 @@ const std::vector<engine::Vec2>& handSamples()
     return samples;
 }
 
-// The ways the hand may come, in the order they are preferred: the picture as drawn, its mirrors, then turned to come
-// from the side or straight from below or above.
-constexpr std::array<HandPose, 8> kPoses{{
-    {{1, 1}, 0},    // from below, to the right
-    {{-1, 1}, 0},   // from below, to the left
-    {{1, -1}, 0},   // from above, to the right
-    {{-1, -1}, 0},  // from above, to the left
-    {{-1, 1}, 45},  // from the left
-    {{1, 1}, -45},  // from the right
-    {{1, 1}, 45},   // straight from below
-    {{1, -1}, -45}, // straight from above
-}};
+// The ways the hand may come, in the order they are preferred, as the direction from the fingertip to the palm in
+// degrees (anticlockwise from the right): below and above on either side, as the picture is drawn and mirrored; from
+// the left, the right, straight below and above; then the directions between.
+constexpr std::array<float, 16> kDirections{-45,   -135,  45,   135,  180,    0,      -90,   90,
+                                            -22.5, -67.5, 22.5, 67.5, -112.5, -157.5, 112.5, 157.5};
+
+// The picture's palm lies below and to the right of the tip. It is mirrored towards the side the hand comes from, and
+// turned the rest of the way.
+HandPose poseFor(float direction)
+{
+    const float radians = direction * std::numbers::pi_v<float> / 180;
+    const engine::Vec2 scale{std::cos(radians) >= -1e-4f ? 1.f : -1.f, std::sin(radians) <= 1e-4f ? 1.f : -1.f};
+    const float mirrored = std::atan2(-scale.y, scale.x) * 180 / std::numbers::pi_v<float>;
+    return {scale, mirrored - direction};
+}
 
 // Letters on the screen, and the widget in the scene whose clipping they share (a decoration has none of its own).
 struct Words {
@@ -118,9 +123,9 @@ HandPose handPoseAt(engine::Vec2 fingertip, const engine::Node& screen, const en
 
     // Off the screen counts first, then over letters, then the order of preference.
     std::tuple<int, int, std::size_t> best{INT_MAX, INT_MAX, 0};
-    for (std::size_t index = 0; index < kPoses.size(); ++index) {
-        const engine::Transform placed =
-            engine::Transform::from(fingertip, kPoses[index].scale, kPoses[index].rotation);
+    for (std::size_t index = 0; index < kDirections.size(); ++index) {
+        const HandPose pose = poseFor(kDirections[index]);
+        const engine::Transform placed = engine::Transform::from(fingertip, pose.scale, pose.rotation);
         int offScreen = 0;
         int overText = 0;
         for (const engine::Vec2 sample : handSamples()) {
@@ -134,5 +139,5 @@ HandPose handPoseAt(engine::Vec2 fingertip, const engine::Node& screen, const en
         }
         best = std::min(best, {offScreen, overText, index});
     }
-    return kPoses[std::get<2>(best)];
+    return poseFor(kDirections[std::get<2>(best)]);
 }
