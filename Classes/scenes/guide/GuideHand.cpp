@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -71,8 +70,13 @@ const std::vector<engine::Vec2>& handSamples()
 // The ways the hand may come, in the order they are preferred, as the direction from the fingertip to the palm in
 // degrees (anticlockwise from the right): below and above on either side, as the picture is drawn and mirrored; from
 // the left, the right, straight below and above; then the directions between.
-constexpr std::array<float, 16> kDirections{-45,   -135,  45,   135,  180,    0,      -90,   90,
-                                            -22.5, -67.5, 22.5, 67.5, -112.5, -157.5, 112.5, 157.5};
+constexpr std::array<float, 32> kDirections{-45,     -135,    45,     135,    180,     0,       -90,    90,
+                                            -22.5,   -67.5,   22.5,   67.5,   -112.5,  -157.5,  112.5,  157.5,
+                                            -33.75,  -56.25,  33.75,  56.25,  -11.25,  -78.75,  11.25,  78.75,
+                                            -123.75, -146.25, 123.75, 146.25, -101.25, -168.75, 101.25, 168.75};
+
+// A smaller hand only where it covers less than a larger one would.
+constexpr std::array<float, 3> kSizes{1, 0.85f, 0.7f};
 
 // The picture's palm lies below and to the right of the tip. It is mirrored towards the side the hand comes from, and
 // turned the rest of the way.
@@ -121,23 +125,35 @@ HandPose handPoseAt(engine::Vec2 fingertip, const engine::Node& screen, const en
     gatherWords(screen, screen.transformToWorld(), nullptr, skipped, words);
     const engine::Rect shown{{0, 0}, engine::visibleSize()};
 
-    // Off the screen counts first, then over letters, then the order of preference.
-    std::tuple<int, int, std::size_t> best{INT_MAX, INT_MAX, 0};
-    for (std::size_t index = 0; index < kDirections.size(); ++index) {
-        const HandPose pose = poseFor(kDirections[index]);
-        const engine::Transform placed = engine::Transform::from(fingertip, pose.scale, pose.rotation);
-        int offScreen = 0;
-        int overText = 0;
-        for (const engine::Vec2 sample : handSamples()) {
-            const engine::Vec2 point = placed.apply(sample);
-            if (!shown.contains(point))
-                ++offScreen;
-            else if (std::ranges::any_of(words, [point](const Words& letters) {
-                         return letters.box.contains(point) && letters.holder->covers(point);
-                     }))
-                ++overText;
+    // What lies off the screen counts first, then what lies over letters, then the larger hand, then the order of
+    // preference.
+    std::tuple<float, float, std::size_t, std::size_t> best{INFINITY, INFINITY, 0, 0};
+    HandPose chosen;
+    for (std::size_t size = 0; size < kSizes.size(); ++size) {
+        for (std::size_t index = 0; index < kDirections.size(); ++index) {
+            HandPose pose = poseFor(kDirections[index]);
+            pose.scale = pose.scale * kSizes[size];
+            const engine::Transform placed = engine::Transform::from(fingertip, pose.scale, pose.rotation);
+            int offScreen = 0;
+            int overText = 0;
+            for (const engine::Vec2 sample : handSamples()) {
+                const engine::Vec2 point = placed.apply(sample);
+                if (!shown.contains(point))
+                    ++offScreen;
+                else if (std::ranges::any_of(words, [point](const Words& letters) {
+                             return letters.box.contains(point) && letters.holder->covers(point);
+                         }))
+                    ++overText;
+            }
+            // A sample of a smaller hand stands for less of the screen.
+            const float area = kSizes[size] * kSizes[size];
+            if (const std::tuple<float, float, std::size_t, std::size_t> found{offScreen * area, overText * area, size,
+                                                                               index};
+                found < best) {
+                best = found;
+                chosen = pose;
+            }
         }
-        best = std::min(best, {offScreen, overText, index});
     }
-    return poseFor(kDirections[std::get<2>(best)]);
+    return chosen;
 }
