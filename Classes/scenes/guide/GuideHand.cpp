@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <tuple>
 
@@ -65,6 +66,21 @@ const std::vector<engine::Vec2>& handSamples()
         return found;
     }();
     return samples;
+}
+
+// The box around those points.
+engine::Rect handReach()
+{
+    static const engine::Rect reach = [] {
+        engine::Rect box{handSamples().front(), {0, 0}};
+        for (const engine::Vec2 sample : handSamples()) {
+            const float left = std::min(box.left(), sample.x);
+            const float bottom = std::min(box.bottom(), sample.y);
+            box = {{left, bottom}, {std::max(box.right(), sample.x) - left, std::max(box.top(), sample.y) - bottom}};
+        }
+        return box;
+    }();
+    return reach;
 }
 
 // The ways the hand may come, in the order they are preferred, as the direction from the fingertip to the palm in
@@ -129,18 +145,23 @@ HandPose handPoseAt(engine::Vec2 fingertip, const engine::Node& screen, const en
     // preference.
     std::tuple<float, float, std::size_t, std::size_t> best{INFINITY, INFINITY, 0, 0};
     HandPose chosen;
+    std::vector<Words> nearby;
     for (std::size_t size = 0; size < kSizes.size(); ++size) {
         for (std::size_t index = 0; index < kDirections.size(); ++index) {
             HandPose pose = poseFor(kDirections[index]);
             pose.scale = pose.scale * kSizes[size];
             const engine::Transform placed = engine::Transform::from(fingertip, pose.scale, pose.rotation);
+            const engine::Rect reach = placed.apply(handReach());
+            nearby.clear();
+            std::ranges::copy_if(words, std::back_inserter(nearby),
+                                 [&reach](const Words& letters) { return letters.box.intersects(reach); });
             int offScreen = 0;
             int overText = 0;
             for (const engine::Vec2 sample : handSamples()) {
                 const engine::Vec2 point = placed.apply(sample);
                 if (!shown.contains(point))
                     ++offScreen;
-                else if (std::ranges::any_of(words, [point](const Words& letters) {
+                else if (std::ranges::any_of(nearby, [point](const Words& letters) {
                              return letters.box.contains(point) && letters.holder->covers(point);
                          }))
                     ++overText;
