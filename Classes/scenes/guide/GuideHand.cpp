@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numbers>
 #include <tuple>
+#include <vector>
 
 namespace {
 
