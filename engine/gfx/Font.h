@@ -14,6 +14,9 @@ public:
     static constexpr float kLineHeight = 1.25f;
     /// The baseline's share of the way up a line, which puts capitals in the line's middle.
     static constexpr float kBaseline = 0.23f;
+    /// How far the tallest letters reach above the baseline, and the longest below it, in font sizes.
+    static constexpr float kAscent = 0.76f;
+    static constexpr float kDescent = 0.2f;
     /// Glyphs have two columns per pixel, so that they stay sharp wherever the pen stands between pixels.
     static constexpr int kColumnsPerPixel = 2;
 

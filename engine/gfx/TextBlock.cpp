@@ -63,6 +63,21 @@ Size TextBlock::size() const
             box_.size.height > 0 ? box_.size.height : textSize().height};
 }
 
+Rect TextBlock::textBox() const
+{
+    if (text_.empty())
+        return {};
+    const TextLayout& text = layout();
+    const Size room = size();
+    // The lines leave room above the tallest letters and below the longest.
+    const float above = text.lineHeight * (1 - Font::kBaseline) - Font::kAscent * text.fontSize;
+    const float below = text.lineHeight * Font::kBaseline - Font::kDescent * text.fontSize;
+    const float outline = style_.outline;
+    return {(room.width - text.size.width) * leadingShare(style_.align) - outline,
+            (room.height - text.size.height) * (1 - leadingShare(style_.verticalAlign)) + below - outline,
+            text.size.width + 2 * outline, std::max(text.size.height - above - below, 0.f) + 2 * outline};
+}
+
 Vec2 TextBlock::endOfText() const
 {
     const Vec2 origin = lineOrigin(layout().lines.size() - 1);

@@ -51,6 +51,9 @@ public:
     /// The box, with the text's own measure for a side of 0.
     Size size() const;
     Size textSize() const { return layout().size; }
+    /// Where the letters lie in `size()`, from the longest one's foot to the tallest one's top, with their outline;
+    /// empty without text.
+    Rect textBox() const;
     int lineCount() const { return static_cast<int>(layout().lines.size()); }
     /// The bottom of the last line where it ends: the place for a caret.
     Vec2 endOfText() const;

@@ -73,22 +73,51 @@ void Button::drawLook(DrawList& list, const DrawState& state)
 void Button::drawContent(DrawList& list, const DrawState& state, float sink)
 {
     const bool greyed = !isBright() && !look_.dimColor;
-    const float side = look_.iconSize > 0 ? look_.iconSize : std::min(size().width, size().height) * kIconShare;
-    const float iconRoom = !look_.icon ? 0 : side + (caption().empty() ? 0 : kIconGap);
-    const float room = std::max(size().width - 2 * kMargin - iconRoom, 1.f);
+    const float side = iconSide();
+    const float room = captionRoom();
     float captionWidth = 0;
     if (!caption().empty()) {
         dressCaption(greyed, room);
         captionWidth = look_.caption.textSize().width;
     }
 
-    const Vec2 start = size().center() + Vec2{-(iconRoom + captionWidth) / 2, look_.lift - sink};
+    const Vec2 start = contentStart(captionWidth, sink);
     look_.icon.draw(list, {start.x, start.y - side / 2, side, side}, state.transform,
                     {.color = state.color, .grey = greyed});
     if (captionWidth > 0) {
-        const Transform corner{.tx = start.x + iconRoom, .ty = start.y - look_.caption.size().height / 2};
+        const Transform corner{.tx = start.x + iconRoom(), .ty = start.y - look_.caption.size().height / 2};
         look_.caption.draw(list, state.transform * corner, state.color);
     }
+}
+
+Rect Button::shownTextBox() const
+{
+    if (caption().empty())
+        return {};
+    // Until it is first drawn the caption has not been shrunk into its room.
+    const Vec2 start = contentStart(std::min(look_.caption.textSize().width, captionRoom()), 0);
+    const Rect letters = look_.caption.textBox();
+    return {letters.origin + Vec2{start.x + iconRoom(), start.y - look_.caption.size().height / 2}, letters.size};
+}
+
+float Button::iconSide() const
+{
+    return look_.iconSize > 0 ? look_.iconSize : std::min(size().width, size().height) * kIconShare;
+}
+
+float Button::iconRoom() const
+{
+    return !look_.icon ? 0 : iconSide() + (caption().empty() ? 0 : kIconGap);
+}
+
+float Button::captionRoom() const
+{
+    return std::max(size().width - 2 * kMargin - iconRoom(), 1.f);
+}
+
+Vec2 Button::contentStart(float captionWidth, float sink) const
+{
+    return size().center() + Vec2{-(iconRoom() + captionWidth) / 2, look_.lift - sink};
 }
 
 /// A text block lays itself out anew after every change, so it is only told of real ones.

@@ -45,6 +45,7 @@ public:
     void setTouchShare(float share) { look_.touchShare = share; }
 
     std::string shownText() const override { return caption(); }
+    Rect shownTextBox() const override;
 
 protected:
     void drawLook(DrawList& list, const DrawState& state) override;
@@ -69,6 +70,11 @@ private:
     };
 
     void drawContent(DrawList& list, const DrawState& state, float sink);
+    float iconSide() const;
+    float iconRoom() const;
+    float captionRoom() const;
+    /// The left end of icon and caption, at their middle height.
+    Vec2 contentStart(float captionWidth, float sink) const;
     void dressCaption(bool greyed, float room);
     void easePress(float dt);
 

@@ -28,6 +28,7 @@ public:
     void setSize(Size size) override { setLengths(size.width, size.height); }
     void setLengths(std::optional<float> width, std::optional<float> height) override;
     std::string shownText() const override { return text(); }
+    Rect shownTextBox() const override { return text().empty() ? Rect{} : Rect{{}, size()}; }
 
 protected:
     void drawLook(DrawList& list, const DrawState& state) override;

@@ -30,6 +30,7 @@ public:
     void setLengths(std::optional<float> width, std::optional<float> height) override;
 
     std::string shownText() const override { return text(); }
+    Rect shownTextBox() const override { return block_.textBox(); }
     void visit(DrawList& list, const DrawState& parent) override;
 
 protected:

@@ -79,6 +79,8 @@ public:
 
     /// What the player reads on the widget itself, apart from its decoration.
     virtual std::string shownText() const { return {}; }
+    /// Where that text lies in the widget's own space; empty when it shows none.
+    virtual Rect shownTextBox() const { return {}; }
 
     /// Copies the branch's widgets as they look now, without handlers, actions or other kinds of node. A widget of a
     /// class that the engine does not know is copied as its base.

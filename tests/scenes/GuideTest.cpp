@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollArea.h"
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstring>
 
 using clientpackage::clientall;
@@ -32,7 +35,11 @@ struct GuideTest : testing::Test {
         user().self_player = std::make_shared<UserPlayer>();
     }
 
-    ~GuideTest() override { endGame(); }
+    ~GuideTest() override
+    {
+        endGame();
+        engine::Engine::get().setScreenSize({});
+    }
 
     void enterAt(int level, std::map<int, int> steps = {})
     {
@@ -48,6 +55,109 @@ struct GuideTest : testing::Test {
         enterAt(1);
         tapAt({360, 300});
         stepSeconds(0.7);
+    }
+
+    /// The caption of a button of the main scene: a text in its decoration.
+    static engine::Text* captionOf(const std::string& button)
+    {
+        const engine::Widget* widget = widgetAt(MainScene::getInstance(), button);
+        std::vector<engine::Widget*> decor;
+        for (const auto& part : widget ? widget->decor() : decltype(widget->decor()){})
+            decor.push_back(part.get());
+        for (std::size_t next = 0; next < decor.size(); ++next) {
+            if (auto* text = dynamic_cast<engine::Text*>(decor[next]))
+                return text;
+            for (const auto& child : decor[next]->children())
+                if (auto* part = dynamic_cast<engine::Widget*>(child.get()))
+                    decor.push_back(part);
+        }
+        ADD_FAILURE() << button << " has no caption";
+        return nullptr;
+    }
+
+    /// Where a button's caption lies on the screen. A decoration is placed in its widget's box, and its children in it.
+    static engine::Rect boxOf(const std::string& button, const engine::Text& caption)
+    {
+        engine::Vec2 origin =
+            widgetAt(MainScene::getInstance(), button)->worldBox().origin + caption.boundingBox().origin;
+        for (const engine::Node* up = caption.parent(); up; up = up->parent())
+            origin = origin + up->boundingBox().origin;
+        return {origin, caption.boundingBox().size};
+    }
+
+    /// How many pixels of the letters of each button's caption, outline included, the hand changes early in its tap.
+    std::vector<int> handOverCaptions(engine::OffscreenHost& host, const std::vector<std::string>& buttons)
+    {
+        std::vector<engine::Text*> captions;
+        std::vector<engine::Rect> boxes;
+        for (const std::string& button : buttons) {
+            captions.push_back(captionOf(button));
+            boxes.push_back(captions.back() ? boxOf(button, *captions.back()) : engine::Rect{});
+        }
+        std::vector<engine::Image> shots = pointAndCapture(host, [&] {
+            for (engine::Text* caption : captions)
+                if (caption)
+                    caption->setVisible(false);
+        });
+        for (engine::Text* caption : captions)
+            if (caption)
+                caption->setVisible(true);
+        const engine::Image& pointed = shots[0];
+        const engine::Image& bare = shots[1];
+        const engine::Image& unwritten = shots[2];
+        std::vector<int> covered;
+        for (const engine::Rect& box : boxes) {
+            int count = 0;
+            forEachPixel(box, bare, [&](int x, int y) {
+                count += bare.at(x, y) != unwritten.at(x, y) && pointed.at(x, y) != bare.at(x, y);
+            });
+            covered.push_back(count);
+        }
+        return covered;
+    }
+
+    /// Captures the screen early in the hand's tap, when it is farthest from the spot and the ring around the spot
+    /// has not spread yet; then without the hand; then, if asked, once more after a change.
+    std::vector<engine::Image> pointAndCapture(engine::OffscreenHost& host, const std::function<void()>& change = {})
+    {
+        auto* hand = dynamic_cast<engine::Skeleton*>(guide()->childByTag(NewerGuide::kHandTag));
+        if (!hand) {
+            ADD_FAILURE() << "no hand";
+            return {};
+        }
+        hand->play("point_hand", engine::Playback::Loop);
+        stepFrames(6);
+        std::vector<engine::Image> shots{host.capture()};
+        hand->setVisible(false);
+        shots.push_back(host.capture());
+        if (change) {
+            change();
+            shots.push_back(host.capture());
+        }
+        hand->setVisible(true);
+        return shots;
+    }
+
+    /// Calls for each pixel of a box on the screen, in the picture's rows, which run downwards.
+    template <class Visit>
+    static void forEachPixel(const engine::Rect& box, const engine::Image& image, Visit visit)
+    {
+        for (int y = std::max(int(box.bottom()), 0); y < std::min(int(box.top()), image.height); ++y)
+            for (int x = std::max(int(box.left()), 0); x < std::min(int(box.right()), image.width); ++x)
+                visit(x, image.height - 1 - y);
+    }
+
+    /// How many pixels of each box the hand changes early in its tap.
+    std::vector<int> handOver(engine::OffscreenHost& host, const std::vector<engine::Rect>& boxes)
+    {
+        const std::vector<engine::Image> shots = pointAndCapture(host);
+        std::vector<int> covered;
+        for (const engine::Rect& box : boxes) {
+            int count = 0;
+            forEachPixel(box, shots.at(0), [&](int x, int y) { count += shots[0].at(x, y) != shots[1].at(x, y); });
+            covered.push_back(count);
+        }
+        return covered;
     }
 
     static GameUser& user() { return *GameUser::getInstance(); }
@@ -188,29 +298,51 @@ TEST_F(GuideTest, TheFightButtonsHoleAndHandLeaveItsCaptionToBeRead)
     engine::OffscreenHost host(engine::visibleSize());
     enterAndPointAtTheFightButton();
     ASSERT_TRUE(guide() && guide()->isPointing());
-    const engine::Widget* button = widgetAt(MainScene::getInstance(), "tiaozhan_butten");
-    const engine::Text* caption = nullptr;
-    for (const auto& decor : button->decor())
-        caption = caption ? caption : dynamic_cast<const engine::Text*>(decor.get());
+    const engine::Text* caption = captionOf("tiaozhan_butten");
     ASSERT_NE(caption, nullptr);
-    // A decoration is placed in its widget's box.
-    const engine::Rect words{button->worldBox().origin + caption->boundingBox().origin, caption->boundingBox().size};
+    const engine::Rect words = boxOf("tiaozhan_butten", *caption);
     const engine::Rect hole = guide()->hole();
     EXPECT_TRUE(hole.contains(words.origin) && hole.contains({words.right(), words.top()}));
+    EXPECT_EQ(handOver(host, {words}), std::vector<int>{0});
+}
 
-    // Early in its tap the hand is farthest from the spot, and the ring around the spot has not spread yet.
-    auto* hand = dynamic_cast<engine::Skeleton*>(guide()->childByTag(NewerGuide::kHandTag));
-    ASSERT_NE(hand, nullptr);
-    hand->play("point_hand", engine::Playback::Loop);
-    stepFrames(6);
-    const engine::Image pointed = host.capture();
-    hand->setVisible(false);
-    const engine::Image bare = host.capture();
-    int covered = 0;
-    for (int y = int(words.bottom()); y < int(words.top()); ++y)
-        for (int x = int(words.left()); x < int(words.right()); ++x)
-            covered += pointed.at(x, bare.height - 1 - y) != bare.at(x, bare.height - 1 - y);
-    EXPECT_EQ(covered, 0);
+// Wherever the hole is, the hand comes from a side where it covers neither the pointed button's caption nor those of
+// the buttons around it.
+TEST_F(GuideTest, TheHandLeavesTheCaptionsAroundItsHoleToBeRead)
+{
+    const std::vector<std::string> sideMenu{"menu_farm",     "menu_map",     "menu_pet",  "jjc_butten",
+                                            "niudan_butten", "menu_hecheng", "menu_task", "menu_friends"};
+    struct Case {
+        float height;
+        bool eggs; // else the fight button
+    };
+    for (const Case c : {Case{960, true}, Case{1280, true}, Case{1560, true}, Case{960, false}, Case{1560, false}}) {
+        SCOPED_TRACE(fmt::format("720x{} {}", c.height, c.eggs ? "eggs" : "fight"));
+        runEmptyScene();
+        stepFrames(1);
+        engine::OffscreenHost host({720, c.height});
+        if (c.eggs) {
+            // The egg guide's line and page, then its hole.
+            enterAt(2, {{10, GameUser::kGuideFinished}, {20, 0}});
+            for (int page = 0; page < 2; ++page) {
+                stepSeconds(0.7);
+                tapAt({360, 300});
+            }
+            stepSeconds(0.7);
+        } else {
+            enterAndPointAtTheFightButton();
+        }
+        ASSERT_TRUE(guide() && guide()->isPointing());
+        const char* pointed = c.eggs ? "niudan_butten" : "tiaozhan_butten";
+        ASSERT_TRUE(guide()->hole().contains(widgetAt(MainScene::getInstance(), pointed)->worldBox().center()));
+
+        std::vector<std::string> names = sideMenu;
+        names.push_back("tiaozhan_butten");
+        const std::vector<int> covered = handOverCaptions(host, names);
+        ASSERT_EQ(covered.size(), names.size());
+        for (std::size_t index = 0; index < names.size(); ++index)
+            EXPECT_EQ(covered[index], 0) << names[index];
+    }
 }
 
 TEST_F(GuideTest, ARecordedGuideNeverStartsAgainButResumesWhereItsLevelLeftIt)

@@ -7,11 +7,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollArea.h"
-#include "engine/ui/Text.h"
 #include "net/GameMsg.h"
 #include "platform/Analytics.h"
 #include "platform/channel/ChannelDialog.h"
 #include "scenes/FightScene/FightScene.h"
+#include "scenes/guide/GuideHand.h"
 #include "scenes/guide/GuideTable.h"
 #include "ui/Screen.h"
 
@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kCoverZ = -999;
 constexpr int kHandZ = 20;
-constexpr float kHandFlipShare = 0.7f;
-// How far the hand reaches from its fingertip, tapping motion included.
-constexpr float kHandReach = 160;
 constexpr float kStencilAlpha = 0.03f;
 constexpr const char* kHolePicture = "newerguide/hole.png";
 // Pictures 1 to 4 explain the tutorial fight, whose every page is counted.
@@ -31,20 +28,6 @@ constexpr int kLastCountedPicture = 4;
 constexpr const char* kTipEvent = "newplayertip";
 
 WeakPtr<NewerGuide> current;
-
-bool holdsText(const engine::Node& node)
-{
-    return dynamic_cast<const engine::Text*>(&node) ||
-           std::ranges::any_of(node.children(), [](const auto& child) { return holdsText(*child); });
-}
-
-// A button's caption is its own text or one in its decoration.
-bool carriesCaption(const Widget& widget)
-{
-    const auto* button = dynamic_cast<const engine::Button*>(&widget);
-    return button && (!button->caption().empty() ||
-                      std::ranges::any_of(button->decor(), [](const auto& decor) { return holdsText(*decor); }));
-}
 
 std::string picturePath(int number)
 {
@@ -267,12 +250,13 @@ void NewerGuide::show_clip(const GuideStep& entry)
         skeleton->setName("newplayer_hand");
         skeleton->play("point_hand", engine::Playback::Loop);
         skeleton->setPosition(holeCentre);
-        // Near the right edge the hand comes from the left, so that it stays on the screen. To a button with a
-        // caption, which sits in its lower half, it comes from above where it fits there.
-        if (holeCentre.x > engine::visibleSize().width * kHandFlipShare)
-            skeleton->setScaleX(-1);
-        if (carriesCaption(*widget) && holeCentre.y + kHandReach < engine::visibleSize().height)
-            skeleton->setScaleY(-1);
+        // It comes from where it leaves every caption around the hole to be read.
+        if (parent()) {
+            const HandPose pose = handPoseAt(holeCentre, *parent(), this);
+            skeleton->setScaleX(pose.scale.x);
+            skeleton->setScaleY(pose.scale.y);
+            skeleton->setRotation(pose.rotation);
+        }
         addChild(skeleton, kHandZ, kHandTag);
         hand = skeleton;
     }
