@@ -15,9 +15,6 @@ constexpr int kCastleBackground = 6;
 constexpr int kBossPlace = 4;
 /// The order in which a side fills up: the front row from its middle, then the row behind.
 constexpr int kFillOrder[kPlaces] = {1, 0, 2, 3, 5, kBossPlace};
-/// A boss is drawn larger than the others: its wave leaves free the places above it and before it, into which it
-/// reaches.
-constexpr int kBesideBoss[] = {3, 1};
 
 /// Leaves out a pet of an unknown kind, and one whose place is taken.
 void enlist(Lineup& lineup, const Pet& pet, int place)
@@ -43,11 +40,8 @@ void enlist(Lineup& lineup, const Pet& pet, int place)
 
 int freePlace(const Lineup& lineup)
 {
-    const bool boss =
-        std::ranges::any_of(lineup, [](const Fighter& fighter) { return fighter.boss && fighter.place == kBossPlace; });
     for (const int place : kFillOrder) {
-        if (std::ranges::count(lineup, place, &Fighter::place) == 0 &&
-            !(boss && std::ranges::count(kBesideBoss, place) > 0))
+        if (std::ranges::count(lineup, place, &Fighter::place) == 0)
             return place;
     }
     return -1;

@@ -9,7 +9,7 @@ namespace {
 
 using Step = clientpackage::_fight_step;
 
-/// How much larger a boss is drawn than the others; its wave leaves it the room (see `wavesOf`).
+/// How much larger a boss is drawn than the others.
 constexpr float kBossSize = 1.15f;
 /// The client keeps `other_value` in a short.
 constexpr int kLargestOtherValue = 32767;

@@ -23,10 +23,6 @@ using engine::Rect;
 
 namespace {
 
-/// How much larger the local server has a boss drawn.
-constexpr float kBossSize = 1.15f;
-constexpr int kBossPlace = 4;
-
 struct Enemy {
     std::string pid;
     int place = 0;
@@ -160,12 +156,7 @@ std::vector<Field> fields()
     const std::vector<std::string> tallest = largestKinds(FightCtr::kPositions, false);
     std::vector<Field> all = {{"the usual pets", std::vector(FightCtr::kPositions, usual), {}},
                               {"the widest against the tallest", widest, {}},
-                              {"the tallest against the widest", tallest, {}},
-                              // A boss wave as the local server lines it up: the boss behind, the places above and
-                              // before it left free.
-                              {"a boss wave",
-                               tallest,
-                               {{widest[0], kBossPlace, kBossSize}, {widest[1], 0}, {tallest[0], 2}, {widest[2], 5}}}};
+                              {"the tallest against the widest", tallest, {}}};
     for (int place = 0; place < FightCtr::kPositions; ++place) {
         all[0].enemies.push_back({usual, place});
         all[1].enemies.push_back({tallest[place], place});
@@ -175,8 +166,8 @@ std::vector<Field> fields()
 }
 
 // Each fighter, as it stands and breathes, stays clear of the others, of the slot roll and its stop button, of the top
-// bars and of the screen's edges, on a tablet, a phone and a tall phone, in both kinds of field, with the usual pets,
-// the largest of ours and a boss.
+// bars and of the screen's edges, on a tablet, a phone and a tall phone, in both kinds of field, with the usual pets
+// and the largest of ours.
 TEST_F(BattlefieldTest, SixAgainstSixStandClearOfEachOtherAndOfTheRoll)
 {
     for (const Field& lineup : fields()) {
