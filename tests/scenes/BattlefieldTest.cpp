@@ -120,6 +120,9 @@ struct BattlefieldTest : testing::Test {
     HandServer server;
 };
 
+/// How much larger the local server has a boss drawn.
+constexpr float kBossSize = 1.15f;
+
 /// The kinds that our pets' size factor draws widest or tallest.
 std::vector<std::string> largestKinds(std::size_t count, bool widest)
 {
@@ -154,9 +157,16 @@ std::vector<Field> fields()
     const std::string usual = GameData::getInstance()->getPetData(1)->pid;
     const std::vector<std::string> widest = largestKinds(FightCtr::kPositions, true);
     const std::vector<std::string> tallest = largestKinds(FightCtr::kPositions, false);
-    std::vector<Field> all = {{"the usual pets", std::vector(FightCtr::kPositions, usual), {}},
-                              {"the widest against the tallest", widest, {}},
-                              {"the tallest against the widest", tallest, {}}};
+    std::vector<Field> all = {
+        {"the usual pets", std::vector(FightCtr::kPositions, usual), {}},
+        {"the widest against the tallest", widest, {}},
+        {"the tallest against the widest", tallest, {}},
+        // Boss waves as the local server lines them up: a wild boss at the far end of the row
+        // behind with the place before it free, and the first fight's boss in the middle.
+        {"a wild boss wave",
+         widest,
+         {{tallest[0], 3, kBossSize}, {widest[0], 1}, {widest[1], 2}, {tallest[1], 4}, {widest[2], 5}}},
+        {"the first fight's boss", tallest, {{widest[0], 4, kBossSize}, {widest[1], 0}, {tallest[0], 2}}}};
     for (int place = 0; place < FightCtr::kPositions; ++place) {
         all[0].enemies.push_back({usual, place});
         all[1].enemies.push_back({tallest[place], place});
@@ -166,8 +176,8 @@ std::vector<Field> fields()
 }
 
 // Each fighter, as it stands and breathes, stays clear of the others, of the slot roll and its stop button, of the top
-// bars and of the screen's edges, on a tablet, a phone and a tall phone, in both kinds of field, with the usual pets
-// and the largest of ours.
+// bars and of the screen's edges, on a tablet, a phone and a tall phone, in both kinds of field, with the usual pets,
+// the largest of ours and bosses.
 TEST_F(BattlefieldTest, SixAgainstSixStandClearOfEachOtherAndOfTheRoll)
 {
     for (const Field& lineup : fields()) {
