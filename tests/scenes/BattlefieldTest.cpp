@@ -26,6 +26,7 @@ namespace {
 struct Enemy {
     std::string pid;
     int place = 0;
+    /// The server's `petsize`: more than 1 for a boss.
     float size = 1;
 };
 
