@@ -16,6 +16,10 @@ constexpr int kCastleBackground = 6;
 constexpr int kBossPlace = 4;
 /// The order in which a side fills up: the front row from its middle, then the row behind.
 constexpr int kFillOrder[kPlaces] = {1, 0, 2, 3, 5, kBossPlace};
+/// A wild boss is drawn larger than the others. It stands at the far end of the row behind, where it has room above
+/// it, and its wave leaves free the place before it.
+constexpr int kWildBossPlace = 3;
+constexpr int kBeforeWildBoss = 0;
 
 /// Leaves out a pet of an unknown kind, and one whose place is taken.
 void enlist(Lineup& lineup, const Pet& pet, int place)
@@ -41,8 +45,10 @@ void enlist(Lineup& lineup, const Pet& pet, int place)
 
 int freePlace(const Lineup& lineup)
 {
+    const bool boss = std::ranges::any_of(
+        lineup, [](const Fighter& fighter) { return fighter.boss && fighter.place == kWildBossPlace; });
     for (const int place : kFillOrder) {
-        if (std::ranges::count(lineup, place, &Fighter::place) == 0)
+        if (std::ranges::count(lineup, place, &Fighter::place) == 0 && !(boss && place == kBeforeWildBoss))
             return place;
     }
     return -1;
@@ -131,7 +137,7 @@ std::vector<Lineup> wavesOf(const Encounter& encounter)
     for (int number = 1; number <= waveCount; ++number) {
         Lineup wave;
         if (number == waveCount) {
-            enlist(wave, grownPet(encounter.boss, level), waveSize > 1 ? kBossPlace : kFillOrder[0]);
+            enlist(wave, grownPet(encounter.boss, level), waveSize > 1 ? kWildBossPlace : kFillOrder[0]);
             for (Fighter& boss : wave) {
                 boss.boss = true;
                 scale(boss, 150 + 50 * waveSize, 130);

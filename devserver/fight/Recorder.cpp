@@ -9,7 +9,8 @@ namespace {
 
 using Step = clientpackage::_fight_step;
 
-constexpr float kBossSize = 1.3f;
+/// How much larger a boss is drawn than the others.
+constexpr float kBossSize = 1.15f;
 /// The client keeps `other_value` in a short.
 constexpr int kLargestOtherValue = 32767;
 

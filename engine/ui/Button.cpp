@@ -16,7 +16,6 @@ constexpr float kIconGap = 6;
 constexpr float kMargin = 14;
 constexpr Color kPressedShade{225, 220, 212};
 constexpr Color kDisabledShade{205, 198, 190};
-constexpr Color kDisabledOutline{104, 94, 86};
 
 } // namespace
 
@@ -126,7 +125,7 @@ void Button::dressCaption(bool greyed, float room)
     TextStyle style = look_.style;
     style.align = TextAlign::Left;
     if (greyed)
-        style.outlineColor = style.shadowColor = kDisabledOutline;
+        style.outlineColor = style.shadowColor = kGreyedOutline;
     else if (!isBright() && look_.dimColor)
         style.color = *look_.dimColor;
     if (style != look_.caption.style())

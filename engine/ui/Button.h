@@ -10,6 +10,9 @@ namespace engine {
 /// Until it is given a size it has its normal picture's.
 class Button : public Widget {
 public:
+    /// The outline and shadow of a caption while the button is greyed out.
+    static constexpr Color kGreyedOutline{104, 94, 86};
+
     static Button* create(const std::string& normal = {}, const std::string& pressed = {},
                           const std::string& disabled = {});
     Button();

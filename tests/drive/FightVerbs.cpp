@@ -93,6 +93,30 @@ devserver::FightOutcome begin(Driver& driver, const Kind& kind, const Match& mat
     return outcome;
 }
 
+constexpr const char* kCastPrefix = "as:";
+
+// Every fighter of both sides takes the next of the kinds in turn, so that a field shows the ones named.
+void cast(devserver::FightSetup& setup, const std::string& names)
+{
+    std::vector<const GameData::S_DataPet*> kinds;
+    for (std::size_t from = 0; from <= names.size();) {
+        const std::size_t to = std::min(names.find(',', from), names.size());
+        const std::string pid = names.substr(from, to - from);
+        const auto* kind = GameData::getInstance()->getPetData(pid);
+        if (!kind)
+            throw Failure("there is no pet kind '{}'", pid);
+        kinds.push_back(kind);
+        from = to + 1;
+    }
+    std::size_t next = 0;
+    const auto recast = [&](devserver::Lineup& side) {
+        for (devserver::Fighter& fighter : side)
+            fighter.kind = kinds[next++ % kinds.size()];
+    };
+    recast(setup.own);
+    std::ranges::for_each(setup.waves, recast);
+}
+
 void fight(Driver& driver, const Command& command)
 {
     const devserver::Player own = driver.state<GameServer>().player();
@@ -114,8 +138,12 @@ void fight(Driver& driver, const Command& command)
             match.occasion.cutscenes = true;
         } else if (command.word(index) == "full") {
             fillSide(match.setup.own);
-            for (devserver::Lineup& wave : match.setup.waves)
-                fillSide(wave);
+            for (devserver::Lineup& wave : match.setup.waves) {
+                if (std::ranges::none_of(wave, &devserver::Fighter::boss))
+                    fillSide(wave);
+            }
+        } else if (command.word(index).starts_with(kCastPrefix)) {
+            cast(match.setup, command.word(index).substr(std::string_view(kCastPrefix).size()));
         } else {
             match.setup.loot.pets.push_back(static_cast<int>(command.number(index)));
         }
@@ -202,7 +230,7 @@ void replay(Driver& driver, const Command& command)
 }
 
 const Verbs verbs{
-    {"fight story|map|daily|rift|tower|arena|duel ID [cutscenes] [full] [PET_KIND_WON ...]", fight},
+    {"fight story|map|daily|rift|tower|arena|duel ID [cutscenes] [full] [as:PID,PID...] [PET_KIND_WON ...]", fight},
     {"replay KIND FIRST_SEED LAST_SEED", replay},
 };
 

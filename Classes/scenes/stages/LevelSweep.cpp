@@ -47,6 +47,22 @@ void LevelTip::showSweepButtons()
     for (const auto& [name, many] : {std::pair{"1saodang_butten", false}, {"10saodang_butten", true}})
         if (Widget* button = widgetAt(rootWidget, name))
             button->setBright(sweepRefusal(level_.ID, many) == nullptr);
+
+    // The many-sweep button spells its caption in labels of its own, which grey with it as a caption does.
+    Widget* many = widgetAt(rootWidget, "10saodang_butten");
+    if (!many)
+        return;
+    if (manyCaption_.empty()) {
+        for (const auto& child : many->children()) {
+            if (auto* label = dynamic_cast<engine::Text*>(child.get()))
+                manyCaption_.emplace_back(label, label->style().outlineColor);
+        }
+    }
+    for (const auto& [label, outline] : manyCaption_) {
+        engine::TextStyle style = label->style();
+        style.outlineColor = style.shadowColor = many->isBright() ? outline : Button::kGreyedOutline;
+        label->setStyle(style);
+    }
 }
 
 void LevelTip::offerSweep(int count)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "scenes/stages/LevelFight.h"
+
+#include <utility>
+#include <vector>
 
 /// Shows a level's enemies, drops, cost and tries, and leads to its fight or its sweeps.
 /// Queued pushes wait while it is open.
@@ -36,4 +40,6 @@ private:
     static constexpr int kLeastStamina = 6;
 
     bool daily_ = false;
+    /// The labels that spell the many-sweep button's caption, with their outlines as laid out.
+    std::vector<std::pair<engine::Text*, engine::Color>> manyCaption_;
 };

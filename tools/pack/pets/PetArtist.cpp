@@ -29,6 +29,12 @@ constexpr float kCloseUpZoom = 3.1f;
 /// Pixels to a point; a large pet gets fewer, to fit.
 constexpr float kBodyZoom = 2.6f;
 constexpr float kBodyMargin = 4;
+/// How far a pet may reach from its feet as it stands on the battlefield, in points at its own scale, so that six a
+/// side stand clear of each other there: ahead (pictures face left), behind and up. A larger form is drawn smaller in
+/// its bones; its cards keep their size.
+constexpr float kLongestReachAhead = 58;
+constexpr float kLongestReachBehind = 70;
+constexpr float kLongestReachUp = 116;
 
 // The box around all that the picture shows, in the units of its view, which are its pixels.
 Rect inkedBox(const Picture& picture)
@@ -73,15 +79,27 @@ const std::string& moodOn(const Card& card, const PetBone& bone)
 /// Draws one pet. Its rectangles have y down, like the parts.
 class PetArtist {
 public:
-    PetArtist(const PetRecipe& recipe, const Definitions& parts) : recipe_(recipe), parts_(parts) {}
+    PetArtist(const PetRecipe& recipe, const Definitions& parts) : recipe_(recipe), fighter_(recipe), parts_(parts) {}
 
     PetArt draw()
     {
-        for (const PetBone& bone : recipe_.bones)
-            if (!bone.parts.empty())
-                addBoneFrames(bone);
+        addBonesFrames();
+        const Rect figure = figure_;
+        const float fit = std::min({1.0f, kLongestReachAhead / std::max(1.0f, -figure.left()),
+                                    kLongestReachBehind / std::max(1.0f, figure.right()),
+                                    kLongestReachUp / std::max(1.0f, -figure.bottom())});
+        if (fit < 1) {
+            for (PetBone& bone : fighter_.bones) {
+                bone.at = bone.at * fit;
+                bone.scale *= fit;
+            }
+            art_.frames.clear();
+            boxes_.clear();
+            figure_ = {};
+            addBonesFrames();
+        }
         addPortrait(kCloseUp, kCloseUpZoom);
-        addBody();
+        addBody(figure);
         art_.skeleton = fmt::format("{{\"include\":\"pets/rigs/{}.json\",\"bones\":[\n{}]}}\n", recipe_.rig,
                                     describeBonesOn(PetBone(), 0));
         return std::move(art_);
@@ -119,6 +137,14 @@ private:
     std::string frameName(const PetBone& bone, const std::string& mood) const
     {
         return fmt::format("{}/{}{}.png", recipe_.pid, bone.name, mood == bone.moods.front() ? "" : "_" + mood);
+    }
+
+    // The bones of the animation, as the pet stands on the battlefield.
+    void addBonesFrames()
+    {
+        for (const PetBone& bone : fighter_.bones)
+            if (!bone.parts.empty())
+                addBoneFrames(bone);
     }
 
     // The moods of a bone share one box, so that a rig can swap them under one pivot.
@@ -170,14 +196,14 @@ private:
         addCard(card, card.size.center() - focus.at * (zoom / focus.scale), zoom / focus.scale);
     }
 
-    // The feet stand at the bottom centre, or as near to it as lets the pet fit.
-    void addBody()
+    // The feet stand at the bottom centre, or as near to it as lets the pet fit. The figure is that of the recipe.
+    void addBody(const Rect& figure)
     {
         const Size room(kBody.size.width - 2 * kBodyMargin, kBody.size.height - 2 * kBodyMargin);
-        const float sunk = std::max(0.0f, figure_.top());
+        const float sunk = std::max(0.0f, figure.top());
         const float zoom =
-            std::min({kBodyZoom, room.width / figure_.size.width, room.height / (sunk - figure_.bottom())});
-        const float x = std::min(std::max(room.width / 2, -figure_.left() * zoom), room.width - figure_.right() * zoom);
+            std::min({kBodyZoom, room.width / figure.size.width, room.height / (sunk - figure.bottom())});
+        const float x = std::min(std::max(room.width / 2, -figure.left() * zoom), room.width - figure.right() * zoom);
         addCard(kBody, Vec2(kBodyMargin + x, kBodyMargin + room.height - sunk * zoom), zoom);
     }
 
@@ -195,8 +221,8 @@ private:
     std::string describeBonesOn(const PetBone& parent, int parentZ) const
     {
         std::vector<std::string> entries;
-        for (int z = 0; z < std::ssize(recipe_.bones); ++z) {
-            const PetBone& bone = recipe_.bones[z];
+        for (int z = 0; z < std::ssize(fighter_.bones); ++z) {
+            const PetBone& bone = fighter_.bones[z];
             if (bone.parent == parent.name)
                 entries.push_back(fmt::format(R"({{"name":"{}","at":[{:.1f},{:.1f}],"z":{}{},"children":[{}]}})",
                                               bone.name, bone.at.x - parent.at.x, parent.at.y - bone.at.y, z - parentZ,
@@ -206,6 +232,8 @@ private:
     }
 
     const PetRecipe& recipe_;
+    /// The recipe as the bones draw it.
+    PetRecipe fighter_;
     const Definitions& parts_;
     PetArt art_;
     std::map<std::string, Rect> boxes_;

@@ -13,7 +13,7 @@ namespace pack {
 namespace {
 
 // Raise this when a change to the builder alters the pets, so that cached ones are drawn again.
-constexpr int kPetVersion = 3;
+constexpr int kPetVersion = 6;
 
 engine::JsonDocument readDocument(Build& build, const std::string& source)
 {
