@@ -84,6 +84,7 @@ public:
             driver_.sleep(0.1 + chance(40) / 10.0);
         frames(1 + chance(20));
         const Moment after = moment();
+        forgetWhatIsGone(after);
         if (!touched)
             learnWhatChangesAlone(before, after);
         check();
@@ -331,20 +332,26 @@ private:
     }
 
     /// Takes note of what changed while nobody touched the game and it heard nothing: a clock's text, a blinking
-    /// badge, a pet that changes its pose by putting another skeleton in place of the last. Forgets what is gone.
+    /// badge, a pet that changes its pose by putting another skeleton in place of the last.
     void learnWhatChangesAlone(const Moment& before, const Moment& after)
     {
-        if (before.isQuietUntil(after)) {
-            for (const auto& [node, seen] : after.nodes) {
-                if (const Seen* was = counterpart(before.nodes, seen); !was)
-                    addLitter(litterOf(after.nodes, before.nodes, seen));
-                else if (was->look != seen.look)
-                    restless_.emplace(node, seen.type);
-            }
-            for (const auto& [node, seen] : before.nodes)
-                if (!counterpart(after.nodes, seen))
-                    addLitter(litterOf(before.nodes, after.nodes, seen));
+        if (!before.isQuietUntil(after))
+            return;
+        for (const auto& [node, seen] : after.nodes) {
+            if (const Seen* was = counterpart(before.nodes, seen); !was)
+                addLitter(litterOf(after.nodes, before.nodes, seen));
+            else if (was->look != seen.look)
+                restless_.emplace(node, seen.type);
         }
+        for (const auto& [node, seen] : before.nodes)
+            if (!counterpart(after.nodes, seen))
+                addLitter(litterOf(before.nodes, after.nodes, seen));
+    }
+
+    /// Forgets, after every action, what is gone, so that a node which a later screen makes at a freed node's address
+    /// does not inherit what was learnt of the old one.
+    void forgetWhatIsGone(const Moment& after)
+    {
         const auto gone = [&](const Node* node, std::size_t type) {
             const auto found = after.nodes.find(node);
             return found == after.nodes.end() || found->second.type != type;
