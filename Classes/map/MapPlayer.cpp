@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Where the tips of the pin, the marker and the bubble are.
+/// Where the avatar's layout, the marker and the bubble stand on their point: 58% along the lower edge.
 constexpr Vec2 kTip{0.58f, 0};
 constexpr int kAnimationTag = 1;
 constexpr int kFigureTag = 2;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <span>
 
-/// A player standing on the map: a face on a pin, with a talk bubble that can open over it. The own player is only a
-/// marker.
+/// A player standing on the map: a face on a card that points at its cell, with a talk bubble that can open over it.
+/// The own player is only a marker.
 class MapPlayer : public engine::Layer {
 public:
     /// Null without a player.
