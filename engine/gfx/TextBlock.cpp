@@ -65,7 +65,8 @@ Size TextBlock::size() const
 
 Rect TextBlock::textBox() const
 {
-    if (text_.empty())
+    // A text of no size draws nothing, as in `draw`.
+    if (text_.empty() || style_.size <= 0)
         return {};
     const TextLayout& text = layout();
     const Size room = size();

@@ -52,7 +52,7 @@ public:
     Size size() const;
     Size textSize() const { return layout().size; }
     /// Where the letters lie in `size()`, from the longest one's foot to the tallest one's top, with their outline;
-    /// empty without text.
+    /// empty where it draws none.
     Rect textBox() const;
     int lineCount() const { return static_cast<int>(layout().lines.size()); }
     /// The bottom of the last line where it ends: the place for a caret.

@@ -174,6 +174,9 @@ HandPose handPoseAt(engine::Vec2 fingertip, const engine::Node& screen, const en
                 found < best) {
                 best = found;
                 chosen = pose;
+                // Every way still to be weighed is either smaller or less preferred.
+                if (offScreen == 0 && overText == 0)
+                    return chosen;
             }
         }
     }

@@ -55,12 +55,13 @@ void LevelTip::showSweepButtons()
     if (manyCaption_.empty()) {
         for (const auto& child : many->children()) {
             if (auto* label = dynamic_cast<engine::Text*>(child.get()))
-                manyCaption_.emplace_back(label, label->style().outlineColor);
+                manyCaption_.emplace_back(label, label->style());
         }
     }
-    for (const auto& [label, outline] : manyCaption_) {
-        engine::TextStyle style = label->style();
-        style.outlineColor = style.shadowColor = many->isBright() ? outline : Button::kGreyedOutline;
+    for (const auto& [label, laidOut] : manyCaption_) {
+        engine::TextStyle style = laidOut;
+        if (!many->isBright())
+            style.outlineColor = style.shadowColor = Button::kGreyedOutline;
         label->setStyle(style);
     }
 }

@@ -40,6 +40,6 @@ private:
     static constexpr int kLeastStamina = 6;
 
     bool daily_ = false;
-    /// The labels that spell the many-sweep button's caption, with their outlines as laid out.
-    std::vector<std::pair<engine::Text*, engine::Color>> manyCaption_;
+    /// The labels that spell the many-sweep button's caption, with their styles as laid out.
+    std::vector<std::pair<engine::Text*, engine::TextStyle>> manyCaption_;
 };
