@@ -67,31 +67,68 @@ TEST_F(ArtTest, EveryFrameLiesWhereItsSheetSaysWithItsEdgeExtruded)
     EXPECT_EQ(decodePng(output("images/copy.png")).at(8, 8), (Image::Pixel{255, 0, 0, 128})) << "straight alpha";
 }
 
-/// The pets' own parts, builds and movements, and one pet of ours.
-class PetArtTest : public ArtTest {
+/// Copies folders of the real sources into the test's own, and reads frames back from the sheets built of them.
+class SourceArtTest : public ArtTest {
 protected:
-    void SetUp() override
+    void copySources(std::initializer_list<const char*> folders)
     {
         const std::filesystem::path resources = RESOURCES_FOLDER;
-        for (const char* folder : {"pets", "bones/pets/rigs"})
+        for (const char* folder : folders)
             for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder))
-                if (entry.is_regular_file() && entry.path().filename() != "recipes.json")
+                if (entry.is_regular_file())
                     put(std::filesystem::relative(entry.path(), resources).string(),
                         loadFile(entry.path()).value_or(""));
-        put("pets/recipes.json", R"({ "p054": { "element": "fire", "build": "bun", "main": "#ffa08a" } })");
     }
 
-    /// A frame of one of the pets' shared sheets.
+    /// A frame of the sheet `stem`.plist.
     Image frameOf(const std::string& stem, const std::string& name)
     {
         const rapidjson::Document frames = parseJson("", output(stem + ".plist"));
-        const Image sheet = decodePng(output("bones/pets/" + std::string(frames["texture"].GetString())));
+        const std::string folder = std::filesystem::path(stem).parent_path().string();
+        const Image sheet = decodePng(output(folder + '/' + frames["texture"].GetString()));
         const auto& rect = frames["frames"][name.c_str()]["rect"];
         Image frame(rect[2].GetInt(), rect[3].GetInt());
         for (int y = 0; y < frame.height; ++y)
             for (int x = 0; x < frame.width; ++x)
                 frame.at(x, y) = sheet.at(rect[0].GetInt() + x, rect[1].GetInt() + y);
         return frame;
+    }
+};
+
+/// A badge not had yet shows as its bare shape, so each badge's outline must tell it from the others.
+TEST_F(SourceArtTest, EveryBadgeHasAnOutlineOfItsOwn)
+{
+    copySources({"art"});
+    put("images/Items.sheet/badges.svg", loadFile(RESOURCES_FOLDER "/images/Items.sheet/badges.svg").value_or(""));
+    ASSERT_EQ(buildError(), "");
+
+    std::vector<std::vector<bool>> shapes;
+    for (int n = 1; n <= 8; ++n) {
+        const Image badge = frameOf("images/Items", fmt::format("huizhang/badge_{:02}.png", n));
+        shapes.emplace_back();
+        for (const Image::Pixel& pixel : badge.pixels)
+            shapes.back().push_back(pixel[3] > 128);
+    }
+    // Two shapes overlap by the share of their union that both cover: one shared outline covers all of it.
+    for (size_t a = 0; a < shapes.size(); ++a)
+        for (size_t b = a + 1; b < shapes.size(); ++b) {
+            ASSERT_EQ(shapes[a].size(), shapes[b].size());
+            int both = 0, either = 0;
+            for (size_t p = 0; p < shapes[a].size(); ++p) {
+                both += shapes[a][p] && shapes[b][p];
+                either += shapes[a][p] || shapes[b][p];
+            }
+            EXPECT_LT(double(both) / std::max(either, 1), 0.9) << "badges " << a + 1 << " and " << b + 1;
+        }
+}
+
+/// The pets' own parts, builds and movements, and one pet of ours.
+class PetArtTest : public SourceArtTest {
+protected:
+    void SetUp() override
+    {
+        copySources({"pets", "bones/pets/rigs"});
+        put("pets/recipes.json", R"({ "p054": { "element": "fire", "build": "bun", "main": "#ffa08a" } })");
     }
 };
 
