@@ -1,4 +1,5 @@
 #include "app/GameApplication.h"
+#include "core/GameStr.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Widgets.h"
@@ -127,7 +128,9 @@ TEST_F(ArenaTest, APurchaseAnsweredWithoutItsFieldIsARefusalThatThePlayerHears)
     row->btnCallback();
     server.answer(clientall::MSG_REQ_JJC_CHALLENGE, "ret_jjc_challenge { IsOK: 0 fightinfos {} }");
     LoopbackPeer::runFrames(5);
-    EXPECT_TRUE(shown<NoButtonPrompt>());
+    ASSERT_TRUE(shown<NoButtonPrompt>());
+    EXPECT_EQ(widgetAt<Text>(shown<NoButtonPrompt>(), "error_text2")->text(),
+              gameText("tips_fight_unplayable", "tips"));
     EXPECT_EQ(FightScene::getInstance(), nullptr);
     EXPECT_EQ(user().jjc_challenge_times, 0);
 }

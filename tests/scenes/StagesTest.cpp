@@ -1,4 +1,5 @@
 #include "app/GameApplication.h"
+#include "core/GameStr.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Widgets.h"
 #include "model/GameUser.h"
@@ -100,16 +101,56 @@ TEST_F(StagesTest, ARefusedFightClosesOnlyAChoiceThatShowsNothing)
         if (shown<LevelAssistTip>())
             shown<LevelAssistTip>()->close();
     }
+}
 
-    // An accepted fight without steps cannot be played back: the choice stays and the player is told.
-    FubenView::showLevelAssistDlg(level, nullptr, nullptr, nullptr, false);
-    shown<LevelAssistTip>()->startFight();
-    server.answer(clientpackage::clientall::MSG_REQ_RAID_FIGHT, "ret_raid_fight { IsOK: 0 fightinfos {} }");
-    LoopbackPeer::runFrames(5);
-    EXPECT_TRUE(shown<LevelAssistTip>());
-    const auto& prompts = engine::scenes().running()->children();
-    EXPECT_TRUE(
-        std::ranges::any_of(prompts, [](const auto& child) { return dynamic_cast<NoButtonPrompt*>(child.get()); }));
+// An accepted fight without steps cannot be played back: the choice stays, the player is told, and no try is spent.
+TEST_F(StagesTest, AnAcceptedFightThatCannotBePlayedStaysAChoiceAndCostsNoTry)
+{
+    using clientpackage::clientall;
+    const GameData& data = *GameData::getInstance();
+    const auto& story = *data.getLevelData(1001, false, false);
+    const auto& daily = *data.getLevelData(1, 1, true);
+    const GameData::S_Data_Rift* rift = data.getRiftData(1, 1);
+    const GameData::S_Data_Pagoda* tower = data.getPagodaLevelData(1, 1);
+    ASSERT_TRUE(rift && tower);
+    campaign::Level none;
+    none.ID = -1;
+    user().daily_raids[daily.world] = {daily.world, 2, 0};
+    user().rift_raids[rift->Layer_1] = {rift->Layer_1, 2, 0};
+    user().pagoda_raids[tower->Layer_1] = {tower->Layer_1, 2, 0};
+
+    const struct {
+        const campaign::Level& level;
+        const GameData::S_Data_Rift* rift;
+        const GameData::S_Data_Pagoda* tower;
+        bool daily;
+        int request;
+        const char* reply;
+    } fights[] = {
+        {story, nullptr, nullptr, false, clientall::MSG_REQ_RAID_FIGHT, "ret_raid_fight"},
+        {daily, nullptr, nullptr, true, clientall::MSG_REQ_DAILYRAID_FIGHT, "ret_dailyraid_fight"},
+        {none, rift, nullptr, false, clientall::MSG_REQ_RIFT_FIGHT, "ret_rift_fight"},
+        {none, nullptr, tower, false, clientall::MSG_REQ_ACTIVE_FIGHT, "ret_active_fight"},
+    };
+    for (const auto& fight : fights) {
+        FubenView::showLevelAssistDlg(fight.level, nullptr, fight.rift, fight.tower, fight.daily);
+        ASSERT_TRUE(shown<LevelAssistTip>()) << fight.reply;
+        shown<LevelAssistTip>()->startFight();
+        server.answer(fight.request, std::string(fight.reply) + " { IsOK: 0 fightinfos {} }");
+        LoopbackPeer::runFrames(5);
+        EXPECT_TRUE(shown<LevelAssistTip>()) << fight.reply;
+        NoButtonPrompt* prompt = nullptr;
+        for (Node* child : engine::scenes().running()->children())
+            prompt = prompt ? prompt : dynamic_cast<NoButtonPrompt*>(child);
+        ASSERT_TRUE(prompt) << fight.reply;
+        EXPECT_EQ(widgetAt<Text>(prompt, "error_text2")->text(), gameText("tips_fight_unplayable", "tips"));
+        prompt->close();
+        shown<LevelAssistTip>()->close();
+        stepFrames(1);
+    }
+    EXPECT_EQ(user().getDayLeveltimes(daily.world), 2);
+    EXPECT_EQ(user().getRiftData(rift->Layer_1)->times, 2);
+    EXPECT_EQ(user().getPagodaData(tower->Layer_1)->times, 2);
 }
 
 TEST_F(StagesTest, ALevelWithAFightRecordIsLimitedEvenWithoutItsRow)

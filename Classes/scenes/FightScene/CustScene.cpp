@@ -105,7 +105,8 @@ void CustScene::show_dialog_pet(const Line& line)
         return;
     auto* portrait = engine::Sprite::create(picture);
     portrait->setScale(line.size);
-    // Pets are drawn facing left, and the speakers face each other.
+    // The speakers face each other: one on the left looks right, one on the right looks left. Body pictures are drawn
+    // looking left, so it is the left one that is mirrored.
     portrait->setFlipX(!onRight);
     portrait->setPosition(anchor->position() + Vec2{static_cast<float>(line.x_axis), static_cast<float>(line.y_axis)});
     stage->addChild(portrait);

@@ -194,6 +194,6 @@ void challengeBar::btnCallback()
             row->list->hide_element(row.get());
         // A fight that cannot be played back is still told, as the stage screens tell it.
         if (!FightScene::start(reply, occasion))
-            prompt::fading("tips_119");
+            prompt::fading("tips_fight_unplayable");
     });
 }

@@ -26,8 +26,8 @@ void describeFloor(auto& fight, const auto& row)
     fight.set_assist_playerid(helperId());
 }
 
-/// The prompt of the rift and stage screens for a fight that will not open.
-constexpr const char* kUnplayable = "tips_119";
+/// The prompt for a fight that the server accepted but that cannot be played back.
+constexpr const char* kUnplayable = "tips_fight_unplayable";
 
 bool openPlainBattle(const clientall& reply)
 {
@@ -83,9 +83,12 @@ void LevelFight::startTower(const GameData::S_Data_Pagoda& tower)
     RiftView::Cur_RiftID = tower.Layer_1;
     clientall envelope;
     describeFloor(*envelope.mutable_req_active_fight(), tower);
+    // Only a fight that opens costs a try.
     request(clientall::MSG_REQ_ACTIVE_FIGHT, envelope, [floor = tower.Layer_1](const clientall& reply) {
+        if (!FightScene::start(reply))
+            return false;
         GameUser::getInstance()->addPagodaTimes(floor, -1);
-        return FightScene::start(reply);
+        return true;
     });
 }
 
