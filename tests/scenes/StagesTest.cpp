@@ -5,6 +5,7 @@
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/social/UserInfoView.h"
 #include "scenes/stages/FuBenTimesTip.h"
 #include "scenes/stages/FubenView.h"
 #include "scenes/stages/JumpToFuben.h"
@@ -14,6 +15,8 @@
 #include "scenes/stages/LevelView.h"
 #include "scenes/stages/RiftDialogs.h"
 #include "scenes/stages/SaoDang.h"
+#include "scenes/worldmap/Exploreing_info.h"
+#include "scenes/worldmap/MapRules.h"
 #include "tests/scenes/HandServer.h"
 #include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
@@ -151,6 +154,60 @@ TEST_F(StagesTest, AnAcceptedFightThatCannotBePlayedStaysAChoiceAndCostsNoTry)
     EXPECT_EQ(user().getDayLeveltimes(daily.world), 2);
     EXPECT_EQ(user().getRiftData(rift->Layer_1)->times, 2);
     EXPECT_EQ(user().getPagodaData(tower->Layer_1)->times, 2);
+}
+
+// A map raid from its cell and a friend duel are told alike, and their dialog stays; a refusal shows nothing.
+TEST_F(StagesTest, AMapRaidOrADuelThatCannotBePlayedSaysSoAndKeepsItsDialog)
+{
+    using clientpackage::clientall;
+    user().addItem(worldmap::kHorn, 5);
+    UserMapExplore raid;
+    raid.has_raid = true;
+    raid.explore_setting = 1;
+    raid.explore_icon = 4;
+    auto other = std::make_shared<UserPlayer>();
+    other->id = 77;
+    other->name = "Rival";
+
+    // Counts the prompts on the scene, and closes them.
+    const auto prompts = [] {
+        int count = 0;
+        for (Node* child : engine::scenes().running()->children())
+            if (auto* prompt = dynamic_cast<NoButtonPrompt*>(child)) {
+                EXPECT_EQ(widgetAt<Text>(prompt, "error_text2")->text(), gameText("tips_fight_unplayable", "tips"));
+                prompt->close();
+                ++count;
+            }
+        return count;
+    };
+    const struct {
+        const char* answer;
+        int prompts;
+    } replies[] = {{"IsOK: 0 fightinfos {}", 1}, {"IsOK: 1", 0}};
+    for (const auto& [answer, expected] : replies) {
+        auto* dialog = engine::create<Exploreing_info>("cell", raid);
+        ASSERT_TRUE(dialog) << "made";
+        scene().addChild(dialog);
+        ASSERT_TRUE(dialog) << answer;
+        dialog->menuAfterTouch(widgetAt<Button>(dialog, "chuji_butten"));
+        server.answer(clientall::MSG_REQ_MAPRAID_FIGHT, std::string("ret_mapraid_fight { ") + answer + " }");
+        LoopbackPeer::runFrames(5);
+        EXPECT_EQ(shown<Exploreing_info>(), dialog) << answer;
+        EXPECT_EQ(prompts(), expected) << answer;
+        dialog->close();
+
+        auto* profile = UserInfoView::create(other);
+        ASSERT_TRUE(profile);
+        scene().addChild(profile);
+        stepFrames(1);
+        profile->menuAfterTouch(widgetAt<Button>(profile, "Button_text_pk"));
+        server.answer(clientall::MSG_REQ_FRIENDPK, std::string("ret_friend_pk { ") + answer + " }");
+        LoopbackPeer::runFrames(5);
+        EXPECT_EQ(shown<UserInfoView>(), profile) << answer;
+        EXPECT_EQ(prompts(), expected) << answer;
+        profile->close();
+        stepFrames(1);
+    }
 }
 
 TEST_F(StagesTest, ALevelWithAFightRecordIsLimitedEvenWithoutItsRow)

@@ -196,9 +196,13 @@ void UserInfoView::duel()
     send(clientall::MSG_REQ_FRIENDPK, request, [view = WeakPtr(this), shown = player_](const clientall& reply) {
         if (!reply.has_ret_friend_pk() || reply.ret_friend_pk().isok() != 0)
             return;
+        // The profile stays for a fight that cannot be played back, as a stage's choice does.
+        if (!FightScene::start(reply, {.opponentName = shown->name, .opponentIcon = shown->icon})) {
+            prompt::fading("tips_fight_unplayable");
+            return;
+        }
         if (view)
             view->close();
-        FightScene::start(reply, {.opponentName = shown->name, .opponentIcon = shown->icon});
     });
 }
 

@@ -97,7 +97,11 @@ void Exploreing_info::challenge(int difficulty)
     request.mutable_req_mapraid_fight()->set_map_id(cellId_);
     request.mutable_req_mapraid_fight()->set_level(difficulty);
     send(clientall::MSG_REQ_MAPRAID_FIGHT, request, [cellId = cellId_, dialog = WeakPtr(this)](const clientall& reply) {
-        if (FightScene::start(reply, {.mapId = cellId}) && dialog)
+        if (!wire::succeeded(reply, clientall::MSG_REQ_MAPRAID_FIGHT))
+            return;
+        if (!FightScene::start(reply, {.mapId = cellId}))
+            prompt::fading("tips_fight_unplayable");
+        else if (dialog)
             dialog->close();
     });
     user.guideTapped();
