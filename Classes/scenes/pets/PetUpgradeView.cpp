@@ -134,6 +134,7 @@ bool PetUpgradeView::showMaterial(const Material& material, const Slot& slot)
 void PetUpgradeView::setDetail(float freeHeight, Vec2 origin)
 {
     GameView::setDetail(freeHeight, origin);
+    setBackPos(widgetAt(rootWidget, "evolution_bg1"), freeHeight);
     stackBoards();
     for (const char* name : {"pet_point_ex", "pat_point_af"})
         if (Widget* point = widgetAt(rootWidget, name))
