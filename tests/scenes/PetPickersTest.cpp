@@ -6,9 +6,11 @@
 #include "scenes/main/MainScene.h"
 #include "scenes/pets/EggView.h"
 #include "scenes/pets/PetBoost.h"
+#include "scenes/pets/PetList.h"
 #include "scenes/pets/PetView.h"
 #include "scenes/pets/SelectList.h"
 #include "scenes/pets/SelectPageList.h"
+#include "scenes/pets/TeamView.h"
 #include "tests/scenes/HandServer.h"
 #include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
@@ -199,6 +201,43 @@ TEST_F(PetPickers, EmptyCellsStopAboveTheMeadowAtTheGridsFoot)
         }
     }
     engine::Engine::get().setScreenSize({});
+}
+
+// The team keeps its own height at the top of the page and the tiles take what is left, on a page as short as a
+// tablet leaves, on one of the full height and on one as tall as a tall phone leaves.
+TEST_F(PetPickers, ThePetBoxKeepsItsTeamAtTheTopAndGivesItsTilesTheRest)
+{
+    PetList* box = PetList::create();
+    shown(box);
+    const Widget* teamView = widgetAt(box, "team_view");
+    const Widget* tilesView = widgetAt(box, "petview_bg_0");
+    ASSERT_TRUE(teamView && tilesView);
+    for (const float freeHeight : {690.f, 1010.f, 1310.f}) {
+        SCOPED_TRACE(freeHeight);
+        box->setDetail(freeHeight, MainScene::getInstance()->viewOrigin);
+        const engine::Rect page = box->rootWidget->worldBox();
+        const engine::Rect team = teamView->worldBox();
+        const engine::Rect tiles = tilesView->worldBox();
+        EXPECT_NEAR(page.size.height, freeHeight, 0.5f);
+        EXPECT_NEAR(team.size.height, teamView->layoutSize().height, 0.5f);
+        EXPECT_NEAR(team.origin.y + team.size.height, page.origin.y + page.size.height - 6, 0.5f);
+        EXPECT_NEAR(tiles.origin.y + tiles.size.height, team.origin.y - 4, 0.5f);
+        EXPECT_NEAR(tiles.origin.y, page.origin.y + 6, 0.5f);
+    }
+}
+
+TEST_F(PetPickers, EveryButtonThatNamesATeamPlaceOpensTheTeam)
+{
+    for (const char* name : {"butten_petlist01", "butten_petlist04", "team_frame_butten_petlist_extra"}) {
+        SCOPED_TRACE(name);
+        PetList* box = PetList::create();
+        shown(box);
+        tap(*box, name);
+        stepFrames(2);
+        EXPECT_TRUE(dynamic_cast<TeamView*>(MainScene::getInstance()->viewList.back().get()));
+        MainScene::getInstance()->popToRootView();
+        stepFrames(2);
+    }
 }
 
 } // namespace

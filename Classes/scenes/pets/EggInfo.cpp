@@ -104,17 +104,21 @@ void EggInfo::rewind()
 {
     const Stats& snapshot = GameUser::getInstance()->pet_snapshot;
     levelLimit_ = petLevelLimit();
-    after_ = {std::min(pet_->level, levelLimit_), pet_->getMaxHp(), pet_->getAtk(), pet_->getDef()};
+    const int reached = pet_->level;
+    const int need = pet_->getMaxExp();
+    // A pet never stays above what the player's own level allows: the model takes the limit too.
+    if (pet_->level >= levelLimit_)
+        pet_->level = levelLimit_;
+    after_ = {pet_->level, pet_->getMaxHp(), pet_->getAtk(), pet_->getDef()};
     // The snapshot is of the pet that was raised last, which a new one never is.
     before_ = type_ == EggOpen::kNewPet || snapshot.max_hp < 1 ? after_ : snapshot;
     before_.level = after_.level;
 
     if (remaining_ > 0) {
-        const int need = pet_->getMaxExp();
         const long long start = (need > 0 ? 1LL * pet_->exp * kFullBar / need : 0) - remaining_;
         const long long levelsBack = start < 0 ? (kFullBar - 1 - start) / kFullBar : 0;
         percent_ = static_cast<int>(std::min<long long>(start + levelsBack * kFullBar, kFullBar));
-        const int level = pet_->level - static_cast<int>(levelsBack);
+        const int level = reached - static_cast<int>(levelsBack);
         before_.level = std::min(std::max({level, snapshot.level, 1}), after_.level);
         fill::bar(panel_, "expbar/exp", percent_);
     }

@@ -52,9 +52,12 @@ constexpr Door kDoors[] = {
     {"jieyue_butten", kNoGate, picker<SelectList::kRelease, FaceGrid::kMarkListed>},
 };
 
+/// Every button of the team's places carries this in its name, whatever else the layout adds to it.
+constexpr std::string_view kPlaceButton = "butten_petlist";
+
 std::string placeButton(int place)
 {
-    return fmt::format("butten_petlist0{}", place);
+    return fmt::format("{}0{}", kPlaceButton, place);
 }
 
 PetFace* detailFace(const PetPtr& pet)
@@ -73,14 +76,14 @@ bool PetList::init()
                 pushOnMainScene(door.create());
         });
     }
-    for (int place = 1; place < UserPlayer::kTeamSize; ++place)
-        onButton(placeButton(place), [] { pushOnMainScene(TeamView::create()); });
     return rootWidget != nullptr;
 }
 
 void PetList::setDetail(float freeHeight, Vec2 origin)
 {
     GameView::setDetail(freeHeight, origin);
+    setTitlePos(widgetAt(rootWidget, "team_view"), freeHeight);
+    setBackPos(widgetAt(rootWidget, "petview_bg_0"), freeHeight);
     MainScene::guide_pet_team = widgetAt(rootWidget, "team_butten");
     MainScene::guide_pet_reinforce = widgetAt(rootWidget, "streng_butten");
     MainScene::guide_pet_evolve = widgetAt(rootWidget, "evolve_butten");
@@ -122,5 +125,8 @@ void PetList::showTeam()
 void PetList::menuAfterTouch(Button* button)
 {
     GameUser::getInstance()->guideTapped();
-    GameView::menuAfterTouch(button);
+    if (button && button->name().find(kPlaceButton) != std::string::npos)
+        pushOnMainScene(TeamView::create());
+    else
+        GameView::menuAfterTouch(button);
 }

@@ -99,8 +99,15 @@ PetUpgradeView::Slot PetUpgradeView::slotAt(int index) const
 void PetUpgradeView::refresh()
 {
     shortOfMaterials_ = false;
-    for (int index = 0; index < std::min<int>(kSlots, std::ssize(materials)); ++index)
-        shortOfMaterials_ |= !showMaterial(materials[index], slotAt(index));
+    // A material whose place the layout lacks is left out, and the next one tries the same place.
+    int next = 0;
+    for (const Material& material : materials) {
+        const Slot slot = slotAt(next);
+        if (!widgetAt(rootWidget, slot.icon))
+            continue;
+        shortOfMaterials_ |= !showMaterial(material, slot);
+        ++next;
+    }
     fill::visible(rootWidget, "cailiao_text", shortOfMaterials_);
 }
 
@@ -127,6 +134,7 @@ bool PetUpgradeView::showMaterial(const Material& material, const Slot& slot)
 void PetUpgradeView::setDetail(float freeHeight, Vec2 origin)
 {
     GameView::setDetail(freeHeight, origin);
+    setBackPos(widgetAt(rootWidget, "evolution_bg1"), freeHeight);
     stackBoards();
     for (const char* name : {"pet_point_ex", "pat_point_af"})
         if (Widget* point = widgetAt(rootWidget, name))
@@ -198,7 +206,8 @@ void PetUpgradeView::sendUpgrade(const clientall& request, const Outcome& outcom
             // The presentation begins with the pet's old look.
             netevolution(outcome.presentation, pet);
             takeUpgrade(*pet, outcome.result(reply));
-            GameUser::getInstance()->discoverPet(pet->catalogue->id);
+            if (outcome.entersHandbook)
+                GameUser::getInstance()->discoverPet(pet->catalogue->id);
         } else if (result && outcome.tellsRefusal) {
             prompt::fading("tips_7");
         }

@@ -38,6 +38,8 @@ protected:
         EggOpen::E_EGG_TYPE presentation;
         const clientpackage::single_self_pet_detail& (*result)(const clientpackage::clientall& reply);
         bool tellsRefusal;
+        /// Whether the pet may be of a kind that the handbook has not had yet.
+        bool entersHandbook;
     };
 
     explicit PetUpgradeView(PetPtr upgraded) : pet(std::move(upgraded)) {}

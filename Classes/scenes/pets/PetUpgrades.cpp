@@ -63,7 +63,7 @@ void PetExceeded::evolution()
         return;
     clientall request;
     request.mutable_req_evolve_pet()->set_evolve_innerid(pet->inner_id);
-    sendUpgrade(request, {clientall::MSG_REQ_EVOLVE_PET, EggOpen::kEvolve, evolvedPet, true});
+    sendUpgrade(request, {clientall::MSG_REQ_EVOLVE_PET, EggOpen::kEvolve, evolvedPet, true, true});
 }
 
 bool PetQuality::init()
@@ -99,7 +99,7 @@ void PetQuality::evolution()
         return;
     clientall request;
     request.mutable_req_upquality_pet()->set_evolve_innerid(pet->inner_id);
-    sendUpgrade(request, {clientall::MSG_REQ_UPQUALITY_PET, EggOpen::kQuality, raisedPet, true});
+    sendUpgrade(request, {clientall::MSG_REQ_UPQUALITY_PET, EggOpen::kQuality, raisedPet, true, false});
 }
 
 bool PetBreakThrough::init()
@@ -129,5 +129,5 @@ void PetBreakThrough::evolution()
         return;
     clientall request;
     request.mutable_req_breakthrough_pet()->set_evolve_innerid(pet->inner_id);
-    sendUpgrade(request, {clientall::MSG_REQ_BREAKTHROUGH_PET, EggOpen::kBreakThrough, brokenThroughPet, false});
+    sendUpgrade(request, {clientall::MSG_REQ_BREAKTHROUGH_PET, EggOpen::kBreakThrough, brokenThroughPet, false, true});
 }

@@ -56,6 +56,11 @@ bool TeamEdit::loadField(const std::string& layout, engine::Color ground)
 void TeamEdit::setDetail(float freeHeight, Vec2 origin)
 {
     GameView::setDetail(freeHeight, origin);
+    for (const char* name : {"edit_team_bg", "edit_team_kuang"})
+        setBackPos(widgetAt(rootWidget, name), freeHeight);
+    // The formation's title, its leader's button, or the leader chooser's title.
+    for (const char* name : {"edit_team_image", "change_cap_butten", "Image_5"})
+        setTitlePos(widgetAt(rootWidget, name), freeHeight);
     fillTile(ground_);
 }
 
