@@ -21,6 +21,8 @@
 namespace {
 
 using clientpackage::clientall;
+using testing::Contains;
+using testing::Not;
 
 struct BagScreens : testing::Test {
     BagScreens()
@@ -181,26 +183,81 @@ struct BagReplies : testing::Test {
         showMainScene();
     }
 
+    /// Opens the bag on a page and taps the first icon of its grid.
+    template <class Face>
+    static PackageView* chooseFirst(PackageView::Page page)
+    {
+        auto* bag = PackageView::create();
+        MainScene::getInstance()->pushView(bag);
+        stepFrames(2);
+        bag->changeType(page);
+        bag->refresh();
+        stepFrames(60);
+        auto* face = BagScreens::firstOf<Face>(nodeAt(bag, "backpack_box_layr"));
+        if (!face)
+            return nullptr;
+        tapAt(face->toWorld({face->size().width / 2, face->size().height / 2}));
+        stepFrames(2);
+        return bag;
+    }
+
+    /// The panel of the chosen soul stones or pieces, while the player can see it.
+    static Node* shownStackPanel(Node* bag)
+    {
+        for (const auto& child : bag->children()) {
+            Node* panel = child->findByName("stoneinfo_back");
+            if (panel && panel->isShown())
+                return panel;
+        }
+        return nullptr;
+    }
+
+    /// The types of the requests sent since the last one that the server has read, up to a heartbeat sent now.
+    std::vector<int> sentSince()
+    {
+        server.passed.clear();
+        GameMsg::getInstance()->sendHeartbeat();
+        server.passOver(wire::kHeartbeatType);
+        return server.passed;
+    }
+
     HandServer server;
 };
+
+// A stack of exactly the count needed is used up whole: the server answers with a count of 0, the stack leaves the
+// store and the grid, its panel goes, and a second tap on the button sends nothing.
+TEST_F(BagReplies, AStackUsedUpWholeIsNoLongerChosen)
+{
+    GameUser& user = BagScreens::user();
+    ASSERT_EQ(user.addSoul(1, 30)->need, 30);
+    PackageView* bag = chooseFirst<SoulFace>(PackageView::kSouls);
+    ASSERT_NE(bag, nullptr);
+    Node* panel = shownStackPanel(bag);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(widgetAt(panel, "have_no")->shownText(), "30");
+
+    Button* summon = widgetAt<Button>(bag, "compose_butten");
+    bag->menuAfterTouch(summon);
+    server.answer(clientall::MSG_REQ_USE_CHIP, "ret_use_chip { IsOK: 0 cost_chip { id: 1 num: 0 } }");
+    stepFrames(2);
+    EXPECT_EQ(user.getSoulData(1), nullptr);
+    EXPECT_EQ(BagScreens::countOf<SoulFace>(nodeAt(bag, "backpack_box_layr")), 0);
+    EXPECT_EQ(shownStackPanel(bag), nullptr);
+    bag->menuAfterTouch(summon);
+    EXPECT_THAT(sentSince(), Not(Contains(clientall::MSG_REQ_USE_CHIP))) << "the summon was sent again";
+}
 
 TEST_F(BagReplies, AFullStackOfPiecesMakesItsItemOnThePiecesPage)
 {
     GameUser& user = BagScreens::user();
     user.addPiece(16, 5);
     const ItemPtr before = user.addItem(16, 2);
-    auto* bag = PackageView::create();
-    MainScene::getInstance()->pushView(bag);
-    stepFrames(2);
-    bag->changeType(PackageView::kPieces);
-    bag->refresh();
-    stepFrames(60);
-    auto* face = BagScreens::firstOf<PieceFace>(nodeAt(bag, "backpack_box_layr"));
-    ASSERT_NE(face, nullptr);
-    tapAt(face->toWorld({face->size().width / 2, face->size().height / 2}));
-    stepFrames(2);
+    PackageView* bag = chooseFirst<PieceFace>(PackageView::kPieces);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(shownStackPanel(bag), nullptr);
 
-    bag->menuAfterTouch(widgetAt<Button>(bag, "compose_butten"));
+    Button* assemble = widgetAt<Button>(bag, "compose_butten");
+    bag->menuAfterTouch(assemble);
     server.answer(clientall::MSG_REQ_USE_PIECE,
                   "ret_use_piece { IsOK: 0 cost_chip { id: 16 num: 0 } output_item { item_info { id: 16 num: 1 } } }");
     stepFrames(2);
@@ -208,6 +265,9 @@ TEST_F(BagReplies, AFullStackOfPiecesMakesItsItemOnThePiecesPage)
     EXPECT_EQ(before->num, 3);
     EXPECT_NE(BagScreens::firstOf<CompoundView>(MainScene::getInstance()), nullptr);
     EXPECT_EQ(BagScreens::countOf<PieceFace>(nodeAt(bag, "backpack_box_layr")), 0);
+    EXPECT_EQ(shownStackPanel(bag), nullptr);
+    bag->menuAfterTouch(assemble);
+    EXPECT_THAT(sentSince(), Not(Contains(clientall::MSG_REQ_USE_PIECE))) << "the pieces were sent again";
 }
 
 TEST_F(BagReplies, AnItemChangesOnlyTheCountersThatItsReplyCarries)

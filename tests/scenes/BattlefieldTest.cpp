@@ -116,7 +116,6 @@ struct BattlefieldTest : testing::Test {
         GameUser::getInstance()->fight_auto = false;
         runEmptyScene();
     }
-    ~BattlefieldTest() override { engine::Engine::get().setScreenSize({}); }
 
     HandServer server;
 };

@@ -1,7 +1,6 @@
 #include "app/GameApplication.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/host/Host.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollArea.h"
@@ -33,12 +32,6 @@ struct GuideTest : testing::Test {
         GameApplication::get().launch();
         connectInGame(peer.port());
         user().self_player = std::make_shared<UserPlayer>();
-    }
-
-    ~GuideTest() override
-    {
-        endGame();
-        engine::Engine::get().setScreenSize({});
     }
 
     void enterAt(int level, std::map<int, int> steps = {})

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// Points the game's connection at the port, as a login leaves it: it has asked to enter the game, so it carries the
 /// game's requests. The peers of these tests pass over that first request.
@@ -26,18 +28,8 @@ struct HandServer {
     /// Waits for a request of that type and answers it with the envelope in text form.
     void answer(int requestType, const std::string& reply)
     {
-        if (!std::exchange(connected, true)) {
-            ASSERT_TRUE(peer.accept());
-        }
-        std::string header;
-        for (std::uint16_t type = 0; type != requestType;) {
-            header = peer.read(wire::kHeaderSize);
-            ASSERT_EQ(header.size(), std::size_t{wire::kHeaderSize});
-            std::uint32_t length = 0;
-            std::memcpy(&length, header.data(), sizeof length);
-            std::memcpy(&type, header.data() + wire::kLengthSize + 1, sizeof type);
-            peer.read(length + wire::kLengthSize - wire::kHeaderSize);
-        }
+        std::string header = passOver(requestType);
+        ASSERT_EQ(header.size(), std::size_t{wire::kHeaderSize});
         header[wire::kLengthSize + 1] = static_cast<char>(requestType + 1);
         clientpackage::clientall envelope;
         google::protobuf::TextFormat::Parser parser;
@@ -46,6 +38,28 @@ struct HandServer {
         peer.write(framed(header.substr(wire::kLengthSize) + envelope.SerializePartialAsString()));
     }
 
+    /// Reads the requests up to one of that type and gives its header; empty when the line ended first. The types
+    /// of the others are added to `passed`.
+    std::string passOver(int requestType)
+    {
+        if (!std::exchange(connected, true) && !peer.accept())
+            return {};
+        for (std::string header;;) {
+            header = peer.read(wire::kHeaderSize);
+            if (header.size() != std::size_t{wire::kHeaderSize})
+                return {};
+            std::uint32_t length = 0;
+            std::uint16_t type = 0;
+            std::memcpy(&length, header.data(), sizeof length);
+            std::memcpy(&type, header.data() + wire::kLengthSize + 1, sizeof type);
+            peer.read(length + wire::kLengthSize - wire::kHeaderSize);
+            if (type == requestType)
+                return header;
+            passed.push_back(type);
+        }
+    }
+
     LoopbackPeer peer;
     bool connected = false;
+    std::vector<int> passed;
 };

@@ -41,7 +41,6 @@ struct MainSceneTest : testing::Test {
         startInGame(peer.port(), 5);
         showMainScene();
     }
-    ~MainSceneTest() override { endGame(); }
 
     static GameUser& user() { return *GameUser::getInstance(); }
     static MainScene& scene() { return *MainScene::getInstance(); }

@@ -31,6 +31,8 @@ struct StagesTest : testing::Test {
     {
         startInGame(server.peer.port(), 30);
         user().last_highraid_id = GameData::kNoEliteProgress;
+        // The screens open in story mode unless a test enters the daily raids, as the game's own entries choose.
+        FubenView::isDayFuben = false;
         showMainScene();
     }
 

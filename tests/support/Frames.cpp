@@ -1,5 +1,6 @@
 #include "tests/support/Frames.h"
 
+#include "core/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneStack.h"
@@ -24,9 +25,16 @@ void endGame()
 {
     runEmptyScene();
     // Moving the connection drops its requests without a tip; then it is closed.
-    GameMsg::getInstance()->reconnect();
+    GameMsg& line = *GameMsg::getInstance();
+    line.reconnect();
     TCPSocketManager::getInstance()->removeSocket(GameMsg::kSocketId);
+    // Unwired, as before a launch: a later test that never launches the game but dials out, as a player model's
+    // heartbeat does, has no tip put over its screen when nobody answers.
+    line.hooks = {};
     GameUser::destroyInstance();
+    // The fight being started and the bag's mark are the player's too.
+    GameData::fightType = GameData::FightStory;
+    GameData::pack_prompt = false;
 }
 
 void stepFrames(int frames)

@@ -6,7 +6,8 @@
 engine::Scene* runEmptyScene();
 
 /// Leaves nothing of the game to a later test in the same process: no scene, no player, no request waiting for its
-/// reply, and no connection, whose loss would cover that test's screen with the network tip.
+/// reply, no connection, whose loss would cover that test's screen with the network tip, and no wiring of the message
+/// layer, which would show a tip for a connection of that test's own. Every test ends with it.
 void endGame();
 
 /// Steps the engine, and the sandbox's clock with it.

@@ -6,6 +6,7 @@
 #include "ui/dialogs/ListSortDlg.h"
 #include "ui/dialogs/RewardDlg.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,6 +28,17 @@ int gainOf(int now, int before)
 {
     const int gain = now - before;
     return gain < kSmallestGain ? 0 : gain;
+}
+
+/// The stack takes the count that the server has left it; one used up holds 0 and leaves the store. Whether it was.
+template <class Pointer>
+bool takeCountLeft(const Pointer& stack, int left, void (GameUser::*leave)(const Pointer&))
+{
+    stack->num = std::max(left, 0);
+    if (stack->num > 0)
+        return false;
+    (GameUser::getInstance()->*leave)(stack);
+    return true;
 }
 
 } // namespace
@@ -337,10 +349,7 @@ void PackageView::afterSummon(const WeakPtr<PackageView>& bag, const SoulPtr& so
         return;
     const auto& summoned = reply.ret_use_chip();
     GameUser& user = *GameUser::getInstance();
-    if (const int left = summoned.cost_chip().num(); left > 0)
-        soul->num = left;
-    else
-        user.useSoul(soul);
+    const bool usedUp = takeCountLeft(soul, summoned.cost_chip().num(), &GameUser::useSoul);
     if (summoned.has_output_pet()) {
         const auto& pet = summoned.output_pet();
         const PetPtr added =
@@ -351,7 +360,7 @@ void PackageView::afterSummon(const WeakPtr<PackageView>& bag, const SoulPtr& so
     }
     if (!bag)
         return;
-    if (bag->souls_->currentItem == soul && soul->num <= 0)
+    if (usedUp && bag->souls_->currentItem == soul)
         bag->souls_->currentItem = nullptr;
     bag->refresh();
 }
@@ -362,10 +371,7 @@ void PackageView::afterAssembly(const WeakPtr<PackageView>& bag, const PiecePtr&
         return;
     const auto& assembled = reply.ret_use_piece();
     GameUser& user = *GameUser::getInstance();
-    if (const int left = assembled.cost_chip().num(); left > 0)
-        piece->num = left;
-    else
-        user.usePiece(piece);
+    const bool usedUp = takeCountLeft(piece, assembled.cost_chip().num(), &GameUser::usePiece);
     // A reply without the item made gives nothing, rather than a stack of no item.
     if (assembled.output_item().has_item_info() && user.addItem(assembled.output_item().item_info().id(), 1)) {
         if (CompoundView* result = CompoundView::create(CompoundView::kItem, assembled.output_item().item_info().id()))
@@ -373,7 +379,7 @@ void PackageView::afterAssembly(const WeakPtr<PackageView>& bag, const PiecePtr&
     }
     if (!bag)
         return;
-    if (bag->pieces_->currentItem == piece && piece->num <= 0)
+    if (usedUp && bag->pieces_->currentItem == piece)
         bag->pieces_->currentItem = nullptr;
     bag->refresh();
 }
