@@ -22,9 +22,19 @@ NoButtonPrompt* confirm(const std::string& textId, std::function<void()> onConfi
     return NoButtonPrompt::create(textId, PromptInfo::OkCancel, std::move(onConfirm));
 }
 
-NoButtonPrompt* shortfall(const std::string& textId)
+NoButtonPrompt* shortfall(const std::string& textId, Leaving leaving)
 {
-    return confirm(textId, [] { screenLinks().jump("_jump_shop"); });
+    return confirm(textId, [leaving = std::move(leaving)] {
+        for (GameDlg* dialog : leaving)
+            if (dialog)
+                dialog->close();
+        screenLinks().jump("_jump_shop");
+    });
+}
+
+Refusal::Show toShop(Leaving leaving)
+{
+    return [leaving = std::move(leaving)](const std::string& textId) { return shortfall(textId, leaving); };
 }
 
 NoButtonPrompt* withNumber(const std::string& textId, int number, PromptInfo kind)

@@ -25,25 +25,24 @@ std::time_t localTime(int year, int month, int day, int hour)
     return engine::wallClock().fromLocalTime(date);
 }
 
-// A header that runs out asks for the events once, when its end is surely behind: an answer from its last second
-// could still hold the old period. Never a second time.
+// A period is asked about once, when the clock has its end surely behind: an answer from its last second could still
+// hold the old period, and one that brings it again is not asked about a second time. A new period has its own end.
 TEST(Events, AnExpiredPeriodIsAskedAboutOnceAfterItsEnd)
 {
-    struct Case {
-        std::vector<bool> passed;
-        std::vector<bool> asks;
+    struct Look {
+        std::time_t end;
+        std::time_t now;
+        bool asks;
     };
-    const Case cases[] = {
-        {{true, true, true}, {true, false, false}},
-        {{false, false, true, true}, {false, false, true, false}},
-        {{false, false, false}, {false, false, false}},
+    const std::vector<std::vector<Look>> cases = {
+        {{100, 99, false}, {100, 100, false}, {100, 101, true}, {100, 102, false}, {100, 500, false}},
+        {{100, 5000, true}, {100, 5001, false}},
+        {{100, 101, true}, {200, 150, false}, {200, 201, true}, {200, 202, false}},
     };
-    for (const Case& each : cases) {
+    for (const auto& looks : cases) {
         EventView::Expiry expiry;
-        std::vector<bool> asks;
-        for (const bool passed : each.passed)
-            asks.push_back(expiry.ask(passed));
-        EXPECT_EQ(asks, each.asks);
+        for (const Look& look : looks)
+            EXPECT_EQ(expiry.ask(look.end, look.now), look.asks) << look.end << " at " << look.now;
     }
 }
 

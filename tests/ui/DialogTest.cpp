@@ -61,12 +61,19 @@ TEST_F(DialogTest, OkNeedsACallbackAndAShortfallLeadsToTheShop)
     EXPECT_FALSE(accepted(clientall(), clientall::MSG_REQ_BUY_LP, {{2, "tips_40"}}));
     EXPECT_FALSE(anyOpen());
 
+    // The dialog that asked would stand over the shop: it goes as the shop opens.
+    WeakPtr<DiamondTip> asking = DiamondTip::create(DiamondTip::kArenaTries, 50, 0, [] {});
+    ASSERT_TRUE(asking);
     std::string link;
-    screenLinks().jump = [&](const std::string& name) { link = name; };
+    screenLinks().jump = [&](const std::string& name) {
+        link = name;
+        EXPECT_TRUE(!asking || !asking->parent());
+    };
     clientall reply;
     reply.mutable_ret_buy_lp()->set_isok(2);
-    EXPECT_FALSE(accepted(reply, clientall::MSG_REQ_BUY_LP, {{3, "tips_92"}, {2, "tips_40", prompt::shortfall}}));
-    tap("queding_butten");
+    EXPECT_FALSE(
+        accepted(reply, clientall::MSG_REQ_BUY_LP, {{3, "tips_92"}, {2, "tips_40", prompt::toShop({asking.get()})}}));
+    tapAt(widgetAt(scene->children().back(), "queding_butten")->worldBox().center());
     EXPECT_EQ(link, "_jump_shop");
     EXPECT_FALSE(anyOpen());
     EXPECT_TRUE(host->heard.empty());

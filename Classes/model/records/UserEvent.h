@@ -63,6 +63,9 @@ struct UserEvent {
         }
     }
 
+    // Whether a kind's period ends; the VIP gift and the level fund run on.
+    static constexpr bool hasEnd(int kind) { return kind != kVipGift && kind != kLevelFund; }
+
     // The progress of the kind that `type` names.
     Progress& block();
 

@@ -90,9 +90,7 @@ void AllEventBar::update(float dt)
 {
     timeLeft_ -= dt;
     showTimeLeft();
-    if (timeLeft_ < 1)
-        EventView::need_refresh = true;
-    if (timeLeft_ < -2 * kPassedSeconds)
+    if (timeLeft_ <= 0)
         unscheduleUpdate();
 }
 

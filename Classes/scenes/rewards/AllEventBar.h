@@ -14,16 +14,12 @@ class AllEventBar : public LayoutWidget {
 public:
     using List = ItemList<AllEventBar, EventPtr>;
 
-    /// An end is surely behind this long after it. A header keeps asking for a refresh from its last second until
-    /// twice that long after its end, so that the question is still raised once the end has passed.
-    static constexpr int kPassedSeconds = 1;
-
     /// The bar of the copy's kind; an empty one for an unknown kind.
     static AllEventBar* create(const EventPtr& event, List* list);
     AllEventBar(EventPtr event, List* list) : event_(std::move(event)), list_(list) {}
     bool init() override;
 
-    /// Counts a header down.
+    /// Counts a header down to zero. Only the shown time hangs on it: the dialog asks about the end by the clock.
     void update(float dt) override;
 
     /// Claims or buys the row.

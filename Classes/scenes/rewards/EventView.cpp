@@ -4,8 +4,6 @@
 #include "scenes/rewards/EventKinds.h"
 #include "ui/Screen.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int kMenuTag = 6;
@@ -53,7 +51,6 @@ void EventMenu::update(float /*dt*/)
 
 bool EventView::init()
 {
-    need_refresh = false;
     if (tab_ < 0 || tab_ >= UserEvent::kKindCount)
         return false;
     loadDimmed("event/huodong_tip.ExportJson");
@@ -85,13 +82,7 @@ void EventView::refresh()
 {
     GameUser::getInstance()->getEventList(itemList, tab_);
     bars_->showIn(scroll_);
-    // What the bars just replaced asked for is answered by now.
-    need_refresh = false;
     fill::visible(rootWidget, "empty_note", itemList.empty());
-
-    // A period with only its last second left is the one that has just been asked about.
-    if (!itemList.empty() && itemList.front()->block().end_time > engine::wallClock().now() + 1)
-        expiries_[tab_] = {};
 }
 
 void EventView::menuAfterTouch(Button* button)
@@ -120,18 +111,16 @@ void EventView::scrollTabs(float percent)
 
 void EventView::update(float /*dt*/)
 {
-    if (!std::exchange(need_refresh, false))
+    if (itemList.empty() || !UserEvent::hasEnd(tab_))
         return;
-    const bool passed = !itemList.empty() &&
-                        itemList.front()->block().end_time + AllEventBar::kPassedSeconds <= engine::wallClock().now();
-    if (expiries_[tab_].ask(passed))
+    if (expiries_[tab_].ask(itemList.front()->block().end_time, engine::wallClock().now()))
         getViewInfo();
 }
 
-bool EventView::Expiry::ask(bool passed)
+bool EventView::Expiry::ask(std::time_t end, std::time_t now)
 {
-    if (asked || !passed)
+    if (now < end + kPassedSeconds || askedAbout == end)
         return false;
-    asked = true;
+    askedAbout = end;
     return true;
 }

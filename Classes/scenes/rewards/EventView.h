@@ -4,6 +4,8 @@
 #include "ui/GameDlg.h"
 
 #include <array>
+#include <ctime>
+#include <optional>
 
 class EventView;
 
@@ -46,17 +48,18 @@ public:
 
     int tab() const { return tab_; }
 
-    /// Set by a header whose countdown has run out.
-    static inline bool need_refresh = false;
-
-    /// What the server has been asked about the end of a tab's period: once, when the end is surely behind, since an
-    /// answer from its last second would still hold the old period. An answer that brings no new period leaves it at
-    /// that.
+    /// What the server has been asked about the end of a tab's period: once, when the clock has the end surely
+    /// behind, since an answer from its last second would still hold the old period. The clock decides, not the
+    /// header's countdown, which parts from it when the phone's clock is set or the game is away. An answer that
+    /// brings the same period again leaves it at that; a new period is asked about at its own end.
     struct Expiry {
-        /// Whether to ask now, for a header that has run out; `passed` says that its end is surely behind.
-        bool ask(bool passed);
+        /// An end is surely behind this long after it.
+        static constexpr int kPassedSeconds = 1;
 
-        bool asked = false;
+        /// Whether to ask now about the period that ends at `end`.
+        bool ask(std::time_t end, std::time_t now);
+
+        std::optional<std::time_t> askedAbout;
     };
 
 private:

@@ -127,7 +127,7 @@ void StoreTips::menuAfterTouch(Button* button)
 void StoreTips::TrueButton()
 {
     if (GameUser::getInstance()->diamond < price_) {
-        prompt::shortfall("tips_40");
+        prompt::shortfall("tips_40", {this});
         return;
     }
     if (onConfirm_)

@@ -9,9 +9,9 @@ constexpr int kOfferZOrder = 10;
 
 } // namespace
 
-void FuBenTimesTip::show(const campaign::Level& level)
+void FuBenTimesTip::show(const campaign::Level& level, GameDlg* opener)
 {
-    if (FuBenTimesTip* tip = create(level))
+    if (FuBenTimesTip* tip = create(level, opener))
         tip->openOnMainScene(kOfferZOrder);
 }
 
@@ -36,17 +36,20 @@ void FuBenTimesTip::buy()
 {
     clientall request;
     request.mutable_req_buy_specialraid_times()->set_raid_id(levelId_);
-    send(clientall::MSG_REQ_BUY_SPECIALRAID_TIMES, request, [tip = WeakPtr(this)](const clientall& reply) {
-        if (!accepted(
-                reply, clientall::MSG_REQ_BUY_SPECIALRAID_TIMES,
-                {{2, "tips_40", prompt::shortfall}, {3, "tips_92", prompt::notice}, {4, "tips_92", prompt::notice}}))
-            return;
-        if (auto* today = GameUser::getInstance()->getRaidInfo(reply.ret_buy_specialraid_times().raid_id())) {
-            today->fight_times = 0;
-            ++today->buy_times;
-        }
-        if (tip)
-            tip->close();
-        TDCCItem::onUse("buy_special_diamond", static_cast<int>(MainSceneState::talking_buy_special_level_diamond));
-    });
+    send(clientall::MSG_REQ_BUY_SPECIALRAID_TIMES, request,
+         [tip = WeakPtr(this), opener = opener_](const clientall& reply) {
+             if (!accepted(reply, clientall::MSG_REQ_BUY_SPECIALRAID_TIMES,
+                           {{2, "tips_40", prompt::toShop({tip.get(), opener})},
+                            {3, "tips_92", prompt::notice},
+                            {4, "tips_92", prompt::notice}}))
+                 return;
+             if (auto* today = GameUser::getInstance()->getRaidInfo(reply.ret_buy_specialraid_times().raid_id())) {
+                 today->fight_times = 0;
+                 ++today->buy_times;
+             }
+             if (tip)
+                 tip->close();
+             TDCCItem::onUse("buy_special_diamond",
+                             static_cast<int>(MainSceneState::talking_buy_special_level_diamond));
+         });
 }

@@ -6,11 +6,15 @@
 /// Offers a limited level's fights anew for diamonds.
 class FuBenTimesTip : public GameDlg {
 public:
-    static FuBenTimesTip* create(const campaign::Level& level) { return engine::create<FuBenTimesTip>(level.ID); }
-    explicit FuBenTimesTip(int levelId) : levelId_(levelId) {}
+    static FuBenTimesTip* create(const campaign::Level& level, GameDlg* opener = nullptr)
+    {
+        return engine::create<FuBenTimesTip>(level.ID, opener);
+    }
+    FuBenTimesTip(int levelId, GameDlg* opener) : levelId_(levelId), opener_(opener) {}
 
-    /// Opens on the main scene, above the dialogs that lead to a fight.
-    static void show(const campaign::Level& level);
+    /// Opens on the main scene, above the dialog that leads to the fight, which closes with the tip on the way to the
+    /// recharge shop.
+    static void show(const campaign::Level& level, GameDlg* opener);
 
     bool init() override;
 
@@ -18,4 +22,5 @@ private:
     void buy();
 
     int levelId_;
+    WeakPtr<GameDlg> opener_;
 };

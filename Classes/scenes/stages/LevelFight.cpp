@@ -113,7 +113,7 @@ void LevelFight::startStory()
     if (!reportAttempt("RaidFight "))
         return;
     if (const campaign::Tries tries = campaign::triesAt(level_.ID); tries.listed && tries.usedUp())
-        return FuBenTimesTip::show(level_);
+        return FuBenTimesTip::show(level_, this);
 
     clientall envelope;
     auto& fight = *envelope.mutable_req_raid_fight();
@@ -141,7 +141,7 @@ void LevelFight::request(int type, const clientall& envelope, const std::functio
     const bool offersStamina = type != clientall::MSG_REQ_RAID_FIGHT && type != clientall::MSG_REQ_MAPRAID_FIGHT;
     send(type, envelope, [=, dialog = WeakPtr(this)](const clientall& reply) {
         if (offersStamina && wire::resultOf(reply, type) == kTooLittleStamina)
-            StaminaTip::show();
+            StaminaTip::show(dialog.get());
         const bool succeeded = wire::succeeded(reply, type);
         // An accepted fight that cannot be played back is still a refusal, and the player hears of it.
         const bool opened = succeeded && openBattle(reply);

@@ -75,13 +75,13 @@ void LevelTip::offerSweep(int count)
     }
     const campaign::Tries tries = campaign::triesAt(level_.ID);
     if (tries.usedUp())
-        return FuBenTimesTip::show(level_);
+        return FuBenTimesTip::show(level_, this);
     if (tries.limited && many)
         count = tries.left;
 
     const GameUser* user = GameUser::getInstance();
     if (user->live_point < kLeastStamina * count)
-        return StaminaTip::show();
+        return StaminaTip::show(this);
     const int missing = count - user->getFeedNum(kSweepTicket);
     if (missing <= 0)
         return sweep(count, false);

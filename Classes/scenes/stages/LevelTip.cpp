@@ -108,7 +108,7 @@ void LevelTip::menuAfterTouch(Button* button)
 void LevelTip::chooseHelper()
 {
     if (GameUser::getInstance()->live_point < kLeastStamina)
-        return StaminaTip::show();
+        return StaminaTip::show(this);
     // A daily level is fought as one, not as the story level of the same id.
     FubenView::showLevelAssistDlg(level_, cell_, nullptr, nullptr, daily_);
     leave();

@@ -15,21 +15,11 @@ void completePurchase(GameUser::MapCounter& counter, int times, MapTip* tip)
         tip->close();
 }
 
-/// The shop opens under this tip's place, so the tip must go first or it hides the shop's way back.
-void offerShop(MapTip* tip)
-{
-    prompt::confirm("tips_40", [tip = WeakPtr(tip)] {
-        if (tip)
-            tip->close();
-        screenLinks().jump("_jump_shop");
-    });
-}
-
 } // namespace
 
-MapTip* MapTip::create(int kind)
+MapTip* MapTip::create(int kind, GameDlg* opener)
 {
-    MapTip* tip = kind == kExplores || kind == kGathers ? engine::create<MapTip>(kind) : nullptr;
+    MapTip* tip = kind == kExplores || kind == kGathers ? engine::create<MapTip>(kind, opener) : nullptr;
     if (tip)
         tip->openOnMainScene();
     return tip;
@@ -89,7 +79,7 @@ void MapTip::confirm()
 {
     MainSceneState::talking_buy_explore_diamond = static_cast<float>(price_);
     if (GameUser::getInstance()->diamond < price_)
-        offerShop(this);
+        prompt::shortfall("tips_40", {this, opener_});
     else if (purchasesLeft_ < 1)
         prompt::notice("tips_92");
     else if (kind_ == kExplores)
@@ -116,9 +106,9 @@ void MapTip::buyGathers()
 {
     clientall request;
     request.mutable_req_buy_gather_times()->mutable_id()->set_id("");
-    send(clientall::MSG_REQ_BUY_GATHER_TIMES, request, [tip = WeakPtr(this)](const clientall& reply) {
+    send(clientall::MSG_REQ_BUY_GATHER_TIMES, request, [tip = WeakPtr(this), opener = opener_](const clientall& reply) {
         if (!accepted(reply, clientall::MSG_REQ_BUY_GATHER_TIMES)) {
-            offerShop(tip);
+            prompt::shortfall("tips_40", {tip.get(), opener});
             return;
         }
         // The server sends the gathers used, not the gathers left.

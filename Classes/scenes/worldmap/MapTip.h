@@ -8,10 +8,11 @@ class MapTip : public GameDlg {
 public:
     enum Kind { kExplores = 1, kGathers = 2 };
 
-    /// Opens on the main scene; null for any other kind.
-    static MapTip* create(int kind);
+    /// Opens on the main scene; null for any other kind. The dialog that offers it, if any, closes with it on the way
+    /// to the recharge shop.
+    static MapTip* create(int kind, GameDlg* opener = nullptr);
 
-    explicit MapTip(int kind) : kind_(kind) {}
+    MapTip(int kind, GameDlg* opener) : kind_(kind), opener_(opener) {}
 
     bool init() override;
     void onEnter() override;
@@ -25,6 +26,7 @@ private:
     void buyGathers();
 
     int kind_;
+    WeakPtr<GameDlg> opener_;
     /// As they stood when the dialog opened.
     GameUser::MapCounter counter_;
     int price_ = 0;

@@ -190,7 +190,7 @@ void OwnerDlg::startGather(const std::string& type)
 {
     TDCCGameAnalytics::onEvent("Gather ", {{"Type ", type}});
     if (GameUser::getInstance()->gather_times.times < 1) {
-        MapTip::create(MapTip::kGathers);
+        MapTip::create(MapTip::kGathers, this);
     } else if (!cell_->gather_on) {
         OwnerSelect* choice = OwnerSelect::create();
         choice->initWithData(cell_);

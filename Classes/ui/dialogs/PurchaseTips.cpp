@@ -19,18 +19,11 @@ void reportPurchase(const std::string& item, float diamonds)
     TDCCItem::onUse(item, static_cast<int>(diamonds));
 }
 
-void onStaminaBought(const clientall& reply)
-{
-    if (accepted(reply, clientall::MSG_REQ_BUY_LP,
-                 {{kTooFewDiamonds, "tips_40", prompt::shortfall}, {kNoPurchasesLeft, "tips_92"}}))
-        reportPurchase("buy_stamina_diamond", MainSceneState::talking_buy_stamina_diamond);
-}
-
 } // namespace
 
-void StaminaTip::show()
+void StaminaTip::show(GameDlg* opener)
 {
-    if (auto* tip = engine::create<StaminaTip>())
+    if (auto* tip = engine::create<StaminaTip>(opener))
         tip->openOnRunningScene();
 }
 
@@ -71,7 +64,12 @@ void StaminaTip::buy()
     }
     clientall request;
     request.mutable_req_buy_lp();
-    send(clientall::MSG_REQ_BUY_LP, request, onStaminaBought);
+    // The tip is gone by the reply; the dialog that offered it may still stand.
+    send(clientall::MSG_REQ_BUY_LP, request, [opener = opener_](const clientall& reply) {
+        if (accepted(reply, clientall::MSG_REQ_BUY_LP,
+                     {{kTooFewDiamonds, "tips_40", prompt::toShop({opener})}, {kNoPurchasesLeft, "tips_92"}}))
+            reportPurchase("buy_stamina_diamond", MainSceneState::talking_buy_stamina_diamond);
+    });
     close();
 }
 
@@ -104,7 +102,7 @@ void BuyGoldTip::buy()
     request.mutable_req_buy_money();
     send(clientall::MSG_REQ_BUY_MONEY, request, [tip = WeakPtr(this)](const clientall& reply) {
         if (!accepted(reply, clientall::MSG_REQ_BUY_MONEY,
-                      {{kTooFewDiamonds, "tips_40", prompt::shortfall},
+                      {{kTooFewDiamonds, "tips_40", prompt::toShop({tip.get()})},
                        {kNoPurchasesLeft, "tips_92", prompt::notice},
                        {kNotAllowed, "tips_92", prompt::notice}}))
             return;

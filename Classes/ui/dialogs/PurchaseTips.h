@@ -5,9 +5,10 @@
 /// Offers stamina for diamonds, and counts down to the next free point.
 class StaminaTip : public QuestionDlg {
 public:
-    /// Opens on the running scene.
-    static void show();
+    /// Opens on the running scene. The dialog that offers it, if any, closes on the way to the recharge shop.
+    static void show(GameDlg* opener = nullptr);
 
+    explicit StaminaTip(GameDlg* opener) : opener_(opener) {}
     bool init() override;
     void update(float dt) override;
 
@@ -15,6 +16,7 @@ private:
     void buy();
 
     int purchasesLeft_ = 0;
+    WeakPtr<GameDlg> opener_;
 };
 
 /// Offers gold for diamonds.
