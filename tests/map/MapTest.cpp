@@ -459,4 +459,30 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
     user.roam_players.clear();
 }
 
+// A frame too low for the bubble both above and below the card: it still opens, on the side where more of it shows.
+TEST_F(Map, ABubbleWithNoWholeRoomOpensWhereMostOfItShows)
+{
+    PlayerPtr player = std::make_shared<UserPlayer>();
+    player->id = 9100;
+    player->name = "Roamer";
+    player->intro = "Out for a walk with my team.";
+    MapPlayer* avatar = MapPlayer::create(player);
+    ASSERT_NE(avatar, nullptr);
+    runEmptyScene()->addChild(avatar);
+    avatar->setPosition({300, 300});
+    avatar->showWord();
+    stepSeconds(0.5);
+    for (const auto& [frameBottom, below] : {std::pair{-120.0f, false}, std::pair{-160.0f, true}}) {
+        avatar->fitInto({-150, frameBottom, 300, 250}, 200);
+        stepFrames(1);
+        const engine::Node* talk = avatar->findByName("talk_box");
+        ASSERT_TRUE(talk && talk->isShown()) << frameBottom;
+        const engine::Rect card = avatar->findByName("card_box")->worldBox();
+        if (below)
+            EXPECT_LT(talk->worldBox().top(), card.bottom()) << frameBottom;
+        else
+            EXPECT_GT(talk->worldBox().bottom(), card.top()) << frameBottom;
+    }
+}
+
 } // namespace
