@@ -10,6 +10,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ImageBox.h"
 #include "map/GameMap.h"
 #include "map/MapGrid.h"
 #include "map/MapLayer.h"
@@ -482,6 +483,40 @@ TEST_F(Map, ABubbleWithNoWholeRoomOpensWhereMostOfItShows)
             EXPECT_LT(talk->worldBox().top(), card.bottom()) << frameBottom;
         else
             EXPECT_GT(talk->worldBox().bottom(), card.top()) << frameBottom;
+    }
+}
+
+// A cell's picture follows its state and land; only a cell of a known land holds anything.
+TEST_F(Map, OnlyACellOfAKnownLandHoldsItsContents)
+{
+    struct Case {
+        MapGridState state;
+        int land;
+        const char* picture;
+        bool chest;
+    };
+    constexpr Case kCases[] = {
+        {MAP_GRID_OPEN, 3, "weitansuo.png", true},
+        {MAP_GRID_OPEN, 0, "weitansuo.png", false},
+        {MAP_GRID_OPEN, 6, "weitansuo.png", false},
+        {MAP_GRID_VISITED, 5, "map_type/dark.png", true},
+        {MAP_GRID_OWNED, 0, "map_view/bare_cell.png", false},
+        {MAP_GRID_HIDDEN, 2, "map_view/bare_cell.png", false},
+    };
+    map.setMapMode(true);
+    for (const Case& test : kCases) {
+        auto cell = std::make_shared<UserMapGrid>();
+        cell->id = "K3BQK0560MPC";
+        cell->state = test.state;
+        cell->type = test.land;
+        cell->map_type = UserMapGrid::kChest;
+        MapGrid* grid = MapGrid::create(cell);
+        runEmptyScene()->addChild(grid);
+        const std::string where = std::to_string(test.state) + " " + std::to_string(test.land);
+        const auto* plan = dynamic_cast<const engine::ImageBox*>(grid->findByName("map_plan"));
+        ASSERT_NE(plan, nullptr) << where;
+        EXPECT_EQ(plan->pictureName(), test.picture) << where;
+        EXPECT_EQ(grid->findByName("kaicai_animation")->children().empty(), !test.chest) << where;
     }
 }
 
