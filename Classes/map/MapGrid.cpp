@@ -14,6 +14,11 @@ namespace {
 constexpr int kLayoutTag = 1;
 constexpr int kChestZ = 999;
 
+bool isKnownLand(const UserMapGrid& cell)
+{
+    return cell.type >= GameData::ElementFire && cell.type <= GameData::ElementDark;
+}
+
 /// Empty for a cell that has nothing to show.
 std::string pictureOf(const UserMapGrid& cell)
 {
@@ -21,7 +26,7 @@ std::string pictureOf(const UserMapGrid& cell)
     if (cell.state == MAP_GRID_OPEN)
         return "weitansuo.png";
     const bool explored = cell.state == MAP_GRID_VISITED || cell.state == MAP_GRID_OWNED;
-    if (!explored || cell.type < GameData::ElementFire || cell.type > GameData::ElementDark)
+    if (!explored || !isKnownLand(cell))
         return {};
     return fmt::format("map_type/{}.png", kLands[cell.type - GameData::ElementFire]);
 }
@@ -63,6 +68,9 @@ bool MapGrid::initWithDetail(const MapGridPtr& cell)
         return true;
     setName(cell->id);
     fill::picture(layout_, "map_plan", picture);
+    // An unexplored cell of a land not yet known shows its picture and holds nothing yet.
+    if (!isKnownLand(*cell))
+        return true;
     engine::log("mapViewinfo initWithDetail()->is_gathering = {:d} , map_type = {}", cell->gather_on, cell->map_type);
     if (cell->gather_on)
         addBubble();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace engine;
 
@@ -94,15 +95,22 @@ Vec2 MapLayer::standingOf(const Node& avatar) const
     return content_->position() + avatar.position() * content_->scaleX();
 }
 
-void MapLayer::fitAvatar(Node& avatar) const
+void MapLayer::fitAvatar(Node& avatar, MapCardFit fit, std::span<const Rect> cards) const
 {
     const float rowHeight = cells::kHalfRow * 2 * kCellSpan.height / factor(MapManager::kCellLatitude);
     const Vec2 standing = standingOf(avatar);
-    std::vector<Rect> covered;
-    for (const Rect& area : covered_)
-        covered.push_back({area.origin - standing, area.size});
+    const auto fromStanding = [&](std::span<const Rect> areas) {
+        std::vector<Rect> moved;
+        for (const Rect& area : areas)
+            moved.push_back({area.origin - standing, area.size});
+        return moved;
+    };
+    if (fit.left)
+        *fit.left -= standing.x;
+    if (fit.bottom)
+        *fit.bottom -= standing.y;
     static_cast<MapPlayer&>(avatar).fitInto({area_.origin - standing, area_.size}, rowHeight * content_->scaleX(),
-                                            covered);
+                                            fromStanding(covered_), fit, fromStanding(cards));
 }
 
 void MapLayer::setCoveredAreas(std::vector<Rect> areas)
@@ -115,24 +123,111 @@ void MapLayer::setCoveredAreas(std::vector<Rect> areas)
     settleAvatars();
 }
 
-// A card moved aside from its place gives way to any other card that it would lie on.
+std::optional<Rect> MapLayer::cardOf(const Node& avatar) const
+{
+    const std::optional<Rect> box = static_cast<const MapPlayer&>(avatar).cardBox();
+    return box ? std::optional<Rect>({box->origin + standingOf(avatar), box->size}) : std::nullopt;
+}
+
+// How much of the cards that have their places the avatar's card lies on.
+float MapLayer::overlapOf(const Node& avatar, std::span<const Node* const> placed) const
+{
+    const std::optional<Rect> box = cardOf(avatar);
+    float overlap = 0;
+    for (const Node* other : placed) {
+        const std::optional<Rect> otherBox = other == &avatar || !box ? std::nullopt : cardOf(*other);
+        if (const Rect both = otherBox ? otherBox->intersection(*box) : Rect{}; !both.empty())
+            overlap += both.size.width * both.size.height;
+    }
+    return overlap;
+}
+
+// Beside what covers the map and beside the cards in its way, whole or smaller down to a size that still reads: of
+// the places where the card lies on no other, the one where its pointer comes nearest its cell, counting a smaller
+// size as that much further away. Where there is no room at all, the place where it lies on the least.
+MapCardFit MapLayer::roomForCard(MapPlayer& player, std::span<const Node* const> placed) const
+{
+    constexpr float kScales[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
+    constexpr float kGap = 4;
+    /// How far, in points, a card's pointer may be moved from its cell rather than draw the card a tenth smaller.
+    constexpr float kTenthSmaller = 20;
+
+    MapCardFit best;
+    std::pair<float, float> least{overlapOf(player, placed), 0};
+    // A place that would leave the card's pointer off a cell that does not show hides the card: it is no room.
+    const auto tryFit = [&](const MapCardFit& fit) {
+        fitAvatar(player, fit);
+        if (!cardOf(player))
+            return;
+        const std::pair<float, float> cost{overlapOf(player, placed),
+                                           player.cardPointer().length() + (1 - fit.scale) * 10 * kTenthSmaller};
+        if (cost < least) {
+            least = cost;
+            best = fit;
+        }
+    };
+    if (least.first <= 0)
+        return best;
+    least.second = player.cardPointer().length();
+    for (const float scale : kScales) {
+        tryFit({scale});
+        const std::optional<Rect> shown = cardOf(player);
+        if (!shown)
+            continue;
+        const Rect box = *shown;
+        std::vector<MapCardFit> candidates;
+        for (const Rect& area : covered_) {
+            candidates.push_back({scale, area.right() + kGap});
+            candidates.push_back({scale, area.left() - kGap - box.size.width});
+        }
+        for (const Node* other : placed) {
+            const std::optional<Rect> otherBox = cardOf(*other);
+            if (!otherBox || !otherBox->intersects(box))
+                continue;
+            candidates.push_back({scale, otherBox->right() + kGap});
+            candidates.push_back({scale, otherBox->left() - kGap - box.size.width});
+            candidates.push_back({scale, std::nullopt, otherBox->top() + kGap});
+            candidates.push_back({scale, std::nullopt, otherBox->bottom() - kGap - box.size.height});
+        }
+        std::ranges::for_each(candidates, tryFit);
+    }
+    fitAvatar(player, best);
+    return best;
+}
+
+// Cards at home keep their places; of the cards moved aside, those of cells further inside the frame choose first.
+// Then, with every card in its place, the bubbles keep off the other cards where they can.
 void MapLayer::settleAvatars() const
 {
-    const auto boxOf = [&](const S_MAP_INDEX& avatar) -> std::optional<Rect> {
-        const std::optional<Rect> box = static_cast<MapPlayer*>(avatar.node)->cardBox();
-        return box ? std::optional<Rect>({box->origin + standingOf(*avatar.node), box->size}) : std::nullopt;
-    };
+    std::vector<const Node*> placed;
+    std::vector<std::pair<float, MapPlayer*>> moved;
+    std::vector<std::pair<MapPlayer*, MapCardFit>> fits;
     for (const S_MAP_INDEX& avatar : avatars_) {
         auto* player = static_cast<MapPlayer*>(avatar.node);
-        if (!player->isMovedAside())
+        if (!player->isMovedAside()) {
+            placed.push_back(player);
+            fits.emplace_back(player, MapCardFit{});
             continue;
-        const Rect box = *boxOf(avatar);
-        const bool onAnother = std::ranges::any_of(avatars_, [&](const S_MAP_INDEX& other) {
-            const std::optional<Rect> otherBox = other.node == avatar.node ? std::nullopt : boxOf(other);
-            return otherBox && otherBox->intersects(box);
-        });
-        if (onAnother)
-            player->giveWay();
+        }
+        const Vec2 standing = standingOf(*player);
+        const Vec2 nearest{std::clamp(standing.x, area_.left(), area_.right()),
+                           std::clamp(standing.y, area_.bottom(), area_.top())};
+        moved.emplace_back((standing - nearest).length(), player);
+    }
+    std::ranges::stable_sort(moved, {}, &std::pair<float, MapPlayer*>::first);
+    for (const auto& [outside, player] : moved) {
+        const MapCardFit fit = roomForCard(*player, placed);
+        fits.emplace_back(player, fit);
+        placed.push_back(player);
+    }
+
+    for (const auto& [player, fit] : fits) {
+        std::vector<Rect> cards;
+        for (const Node* other : placed) {
+            if (const std::optional<Rect> box = other == player ? std::nullopt : cardOf(*other))
+                cards.push_back(*box);
+        }
+        fitAvatar(*player, fit, cards);
     }
 }
 

@@ -3,8 +3,10 @@
 #include "core/GameMapDelegate.h"
 #include "engine/input/InputListener.h"
 #include "engine/scene/ClipNode.h"
+#include "map/MapPlayer.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,8 +87,12 @@ private:
     /// True when that has already redrawn this layer.
     bool takeDefaultPlace();
     /// Lays an avatar's card out inside the rectangle.
-    void fitAvatar(engine::Node& avatar) const;
+    void fitAvatar(engine::Node& avatar, MapCardFit fit = {}, std::span<const engine::Rect> cards = {}) const;
     void settleAvatars() const;
+    MapCardFit roomForCard(MapPlayer& player, std::span<const engine::Node* const> placed) const;
+    /// Where an avatar's card lies on the layer, while it is drawn.
+    std::optional<engine::Rect> cardOf(const engine::Node& avatar) const;
+    float overlapOf(const engine::Node& avatar, std::span<const engine::Node* const> placed) const;
     /// Where an avatar's standing point lies on the layer.
     engine::Vec2 standingOf(const engine::Node& avatar) const;
 

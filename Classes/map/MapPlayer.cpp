@@ -46,6 +46,15 @@ bool onCell(engine::Vec2 point, float cellHeight)
     return std::abs(point.y) <= half && std::abs(point.x) + std::abs(point.y) / std::sqrt(3.0f) <= side;
 }
 
+/// Whether more than a rim of that cell shows in the frame: the frame's point nearest the cell's middle lies where a
+/// pointer may point.
+bool inView(engine::Rect frame, float cellHeight)
+{
+    const engine::Vec2 nearest{std::clamp(0.0f, frame.left(), frame.right()),
+                               std::clamp(0.0f, frame.bottom(), frame.top())};
+    return onCell(nearest, cellHeight);
+}
+
 constexpr const char* kBubbleLayout = "map/map_talk_popup.ExportJson";
 
 float topOf(const Widget& widget)
@@ -97,6 +106,51 @@ float openBottom(engine::Rect frame, std::span<const engine::Rect> covered, floa
             bottom = std::max(bottom, over.top() + kEdgeMargin);
     }
     return bottom;
+}
+
+float areaOf(engine::Rect box)
+{
+    return box.empty() ? 0 : box.size.width * box.size.height;
+}
+
+struct BubbleRoom {
+    Vec2 origin;
+    bool below = false;
+};
+
+// Above the card first, then below it, each at the first of the lefts where the bubble shows whole and off the other
+// cards, else where it shows whole, else where most of it shows. The card spans the two heights given.
+BubbleRoom roomFor(Size bubble, engine::Rect frame, std::span<const engine::Rect> covered,
+                   std::span<const engine::Rect> cards, std::span<const float> lefts, std::pair<float, float> card)
+{
+    const auto shownOf = [&](const engine::Rect& room) {
+        float shown = areaOf(room.intersection(frame));
+        for (const engine::Rect& over : covered)
+            shown -= areaOf(room.intersection(over).intersection(frame));
+        return shown;
+    };
+    const float whole = areaOf({{}, bubble}) - 0.5f;
+    std::optional<BubbleRoom> shownWhole;
+    BubbleRoom most;
+    float mostShown = -1;
+    for (const bool below : {false, true}) {
+        const float y = below ? card.first - 1 - bubble.height : card.second + 1;
+        for (const float left : lefts) {
+            const engine::Rect room{{left, y}, bubble};
+            const float shown = shownOf(room);
+            const bool onACard = std::ranges::any_of(
+                cards, [&](const engine::Rect& other) { return !room.intersection(other).empty(); });
+            if (shown >= whole && !onACard)
+                return {room.origin, below};
+            if (shown >= whole && !shownWhole)
+                shownWhole = {room.origin, below};
+            if (shown > mostShown) {
+                mostShown = shown;
+                most = {room.origin, below};
+            }
+        }
+    }
+    return shownWhole.value_or(most);
 }
 
 void addOnTip(Node& parent, Node* child, int zOrder, int tag)
@@ -165,64 +219,79 @@ void MapPlayer::addBubble()
     placeBubble();
 }
 
-void MapPlayer::fitInto(engine::Rect frame, float cellHeight, std::span<const engine::Rect> covered)
+void MapPlayer::fitInto(engine::Rect frame, float cellHeight, std::span<const engine::Rect> covered, MapCardFit fit,
+                        std::span<const engine::Rect> cards)
 {
+    const float cardScale = fit.scale;
     Widget* box = widgetAt(card_, "card_box");
     Widget* down = widgetAt(card_, "tip_down");
     Widget* up = widgetAt(card_, "tip_up");
     if (!figure_ || !card_ || !box || !down || !up)
         return;
+    const bool cellInView = inView(frame, cellHeight);
     frame = {frame.origin + Vec2{kEdgeMargin, kEdgeMargin},
              {frame.size.width - 2 * kEdgeMargin, frame.size.height - 2 * kEdgeMargin}};
     const Size figure = figure_->size();
     const Vec2 tip{kTip.x * figure.width, kTip.y * figure.height};
-    const Size card = card_->layoutSize();
-    const Vec2 home = card_->layoutPosition() - tip - card.center();
+    const Size card = card_->layoutSize() * cardScale;
+    const float middle = box->layoutPosition().x;
+    const float downPoint = bottomOf(*down) + kPointInset;
+    const float upPoint = topOf(*up) - kPointInset;
+    // A smaller card keeps its pointer where the whole one has it.
+    const Vec2 pointer = card_->layoutPosition() - tip - card_->layoutSize().center() + Vec2{middle, downPoint};
+    const Vec2 home = pointer - Vec2{middle, downPoint} * cardScale;
     Placing placing;
 
     // The card's lower left corner, then its pointer.
-    const float left = within(home.x, frame.left(), frame.right() - card.width);
+    const float left = within(fit.left.value_or(home.x), frame.left(), frame.right() - card.width);
     const float top = openTop(frame, covered, left, left + card.width);
     float bottom = home.y;
-    const float downPoint = bottomOf(*down) + kPointInset;
-    const float upPoint = topOf(*up) - kPointInset;
-    if (home.y + topOf(*box) <= top) {
+    if (fit.bottom) {
+        placing.hanging = *fit.bottom < home.y;
+        const float height = (placing.hanging ? topOf(*up) : topOf(*box)) * cardScale;
+        bottom = within(*fit.bottom, openBottom(frame, covered, left, left + card.width), top - height);
+    } else if (home.y + topOf(*box) * cardScale <= top) {
         bottom = std::max(home.y, openBottom(frame, covered, left, left + card.width));
     } else {
         placing.hanging = true;
-        bottom = top - topOf(*up);
+        bottom = top - topOf(*up) * cardScale;
     }
     const float reach = box->layoutSize().width / 2 - kCardCorner - down->layoutSize().width / 2;
-    const float middle = box->layoutPosition().x;
-    placing.tipX = within(-left, middle - reach, middle + reach);
-    placing.shown = onCell({left + placing.tipX, bottom + (placing.hanging ? upPoint : downPoint)}, cellHeight);
+    placing.tipX = within(-left / cardScale, middle - reach, middle + reach);
+    const Vec2 pointed{left + placing.tipX * cardScale, bottom + (placing.hanging ? upPoint : downPoint) * cardScale};
+    placing.shown = cellInView || onCell(pointed, cellHeight);
+    placing.pointed = pointed;
     placing.card = Vec2{left, bottom} + card.center() + tip;
-    placing.box = {{left, bottom}, {card.width, placing.hanging ? topOf(*up) : topOf(*box)}};
-    placing.moved = placing.hanging || left != home.x || bottom != home.y;
+    const float cardTop = bottom + (placing.hanging ? topOf(*up) : topOf(*box)) * cardScale;
+    placing.box = {{left, bottom}, {card.width, cardTop - bottom}};
+    placing.moved = placing.hanging || left != home.x || bottom != home.y || cardScale != 1;
 
-    // The bubble's holder is its pointer: over the card, above it where the bubble fits and else below.
+    // The bubble's holder is its pointer, over the card's middle as far as the bubble's pointer can slide.
     const Size bubble = bubbleShape().size;
-    const float cardMiddle = left + middle;
-    const float holderX =
-        within(cardMiddle, frame.left() + kTip.x * bubble.width, frame.right() - (1 - kTip.x) * bubble.width);
-    const float cardTop = bottom + (placing.hanging ? topOf(*up) : topOf(*box));
-    const float bubbleLeft = holderX - kTip.x * bubble.width;
-    const auto fits = [&](float y) {
-        const engine::Rect room{{bubbleLeft, y}, bubble};
-        return y >= frame.bottom() && room.top() <= frame.top() &&
-               std::ranges::none_of(covered, [&](const engine::Rect& over) { return over.intersects(room); });
-    };
-    placing.bubbleBelow = !fits(cardTop + 1);
-    const float holderY = placing.bubbleBelow ? bottom - 1 - bubble.height : cardTop + 1;
-    // Where it fits neither above nor below, the bubble stays shut.
-    placing.bubbleShown = !placing.bubbleBelow || fits(holderY);
-    placing.holder = Vec2{holderX, holderY} + tip;
+    const float cardMiddle = left + middle * cardScale;
     const float tipReach = bubble.width / 2 - kBubbleCorner - bubbleShape().pointerWidth / 2;
-    placing.bubbleTipX =
-        within(kTip.x * bubble.width + cardMiddle - holderX, bubble.width / 2 - tipReach, bubble.width / 2 + tipReach);
+    const float offCentre = kTip.x * bubble.width - bubble.width / 2;
+    const float inFrameLow = frame.left() + kTip.x * bubble.width;
+    const float inFrameHigh = frame.right() - (1 - kTip.x) * bubble.width;
+    const float low = std::max(inFrameLow, cardMiddle + offCentre - tipReach);
+    const float high = std::min(inFrameHigh, cardMiddle + offCentre + tipReach);
+    const auto holderAt = [&](float x) {
+        return low <= high ? std::clamp(x, low, high) : within(x, inFrameLow, inFrameHigh);
+    };
+    std::vector<float> lefts{holderAt(cardMiddle) - kTip.x * bubble.width};
+    for (const engine::Rect& over : covered) {
+        lefts.push_back(holderAt(over.right() + kEdgeMargin + kTip.x * bubble.width) - kTip.x * bubble.width);
+        lefts.push_back(holderAt(over.left() - kEdgeMargin - (1 - kTip.x) * bubble.width) - kTip.x * bubble.width);
+    }
+    const BubbleRoom room = roomFor(bubble, frame, covered, cards, lefts, {bottom, cardTop});
+    placing.bubbleBelow = room.below;
+    placing.holder = room.origin + Vec2{kTip.x * bubble.width, 0} + tip;
+    placing.bubbleTipX = within(kTip.x * bubble.width + cardMiddle - (room.origin.x + kTip.x * bubble.width),
+                                bubble.width / 2 - tipReach, bubble.width / 2 + tipReach);
 
     figure_->setVisible(placing.shown);
     card_->setPosition(placing.card);
+    card_->setScale(cardScale);
     down->setVisible(!placing.hanging);
     up->setVisible(placing.hanging);
     (placing.hanging ? up : down)->setX(placing.tipX);
@@ -236,7 +305,6 @@ void MapPlayer::placeBubble()
     if (!holder_ || !placing_)
         return;
     holder_->setPosition(placing_->holder);
-    holder_->setVisible(placing_->bubbleShown);
     auto* bubble = holder_->childByTag<Widget>(kBubbleTag);
     Widget* box = widgetAt(bubble, "talk_box");
     Widget* pointer = widgetAt(bubble, "talk_tip");
@@ -260,19 +328,16 @@ bool MapPlayer::isMovedAside() const
     return placing_ && placing_->moved && placing_->shown;
 }
 
+engine::Vec2 MapPlayer::cardPointer() const
+{
+    return placing_ ? placing_->pointed : Vec2{};
+}
+
 std::optional<engine::Rect> MapPlayer::cardBox() const
 {
     if (!placing_ || !placing_->shown)
         return std::nullopt;
     return placing_->box;
-}
-
-void MapPlayer::giveWay()
-{
-    if (placing_)
-        placing_->shown = false;
-    if (figure_)
-        figure_->setVisible(false);
 }
 
 void MapPlayer::showWord()

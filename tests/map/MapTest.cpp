@@ -4,11 +4,13 @@
 #include "devserver/tiles/TileService.h"
 #include "devserver/tiles/Town.h"
 #include "devserver/tiles/TownPlan.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/base/Files.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ImageBox.h"
 #include "map/GameMap.h"
 #include "map/MapGrid.h"
 #include "map/MapLayer.h"
@@ -340,8 +342,10 @@ TEST_F(Map, NothingIsMadeOrRemovedUnderAFingerAndOnlyAStillOneTaps)
 
 // Eighteen roaming players around the own cell, each with something to say, on frames as high as the map's at 720 x
 // 960, 1280 and 1560 with a counter over the top and buttons over the foot, at the smallest, a middle and the largest
-// scale, and dragged by fractions of a cell: every card and bubble drawn lies whole inside the frame and clear of what
-// covers it, no card moved aside lies on another, and every card whose own place has room for it is drawn there.
+// scale, and dragged by fractions of a cell: every player whose cell shows has a card, every card lies whole inside the
+// frame and clear of what covers it, every speaker's bubble is open and all but a corner of it shows, a card moved
+// aside covers no more than an edge of another even in this crowd, and every card whose own place has room for it is
+// drawn.
 TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
 {
     GameUser& user = *GameUser::getInstance();
@@ -371,6 +375,7 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
         return box.left() >= frame.left() - 0.5f && box.right() <= frame.right() + 0.5f &&
                box.bottom() >= frame.bottom() - 0.5f && box.top() <= frame.top() + 0.5f;
     };
+    const auto areaOf = [](const engine::Rect& box) { return box.empty() ? 0 : box.size.width * box.size.height; };
     for (const float height : {650.0f, 970.0f, 1250.0f}) {
         engine::Node* holder = engine::Node::create();
         holder->setPosition({132, 110});
@@ -381,11 +386,11 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
         const engine::Rect frame{132, 110, 506, height};
         const std::vector<engine::Rect> covered{{28, height - 120, 270, 84}, {436, 20, 72, 150}};
         layer->setCoveredAreas(covered);
-        const auto uncovered = [&](const engine::Rect& box) {
-            return std::ranges::none_of(covered, [&](const engine::Rect& over) {
-                return engine::Rect{over.origin + frame.origin, over.size}.intersection(box).size.width > 0.5f &&
-                       engine::Rect{over.origin + frame.origin, over.size}.intersection(box).size.height > 0.5f;
-            });
+        const auto openShare = [&](const engine::Rect& box) {
+            float open = areaOf(box.intersection(frame));
+            for (const engine::Rect& over : covered)
+                open -= areaOf(engine::Rect{over.origin + frame.origin, over.size}.intersection(box));
+            return open / areaOf(box);
         };
         for (const float scale : {0.8f, 1.3f, 2.0f}) {
             for (int shift = 0; shift < 6; ++shift) {
@@ -405,40 +410,46 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
                 stepSeconds(0.5);
                 const std::string where =
                     std::to_string(height) + " " + std::to_string(scale) + " " + std::to_string(shift);
-                std::vector<engine::Rect> moved, kept;
-                int drawn = 0;
+                // A cell shows when its middle lies in the frame widened by a quarter of its height.
+                const float quarterCell =
+                    static_cast<float>(cells::kHalfRow * 2 * 366 / manager.getFactorByZoom(MapManager::kCellLatitude)) *
+                    scale / 4;
+                const engine::Rect cellsShown{frame.left() - quarterCell, frame.bottom() - quarterCell,
+                                              frame.size.width + 2 * quarterCell, frame.size.height + 2 * quarterCell};
+                std::vector<std::pair<engine::Rect, bool>> cards;
                 for (MapPlayer* avatar : avatars) {
                     engine::Node* card = avatar->findByName("player_card");
                     ASSERT_NE(card, nullptr);
                     const engine::Vec2 standing = avatar->worldPosition();
+                    const std::string who =
+                        where + " at " + std::to_string(standing.x) + "," + std::to_string(standing.y);
                     const engine::Rect home{standing.x - 64, standing.y - 63, 128, 128};
-                    const bool roomAtHome = inside(frame, home) && uncovered(home);
                     if (!card->isShown()) {
-                        EXPECT_FALSE(roomAtHome) << where << " " << standing.x << "," << standing.y;
+                        EXPECT_FALSE(inside(frame, home) && openShare(home) > 0.999f) << who;
+                        EXPECT_FALSE(cellsShown.contains(standing)) << who;
                         continue;
                     }
-                    ++drawn;
-                    for (const char* part : {"card_box", "player_name", "talk_box", "talk_tip"}) {
-                        engine::Node* node = avatar->findByName(part);
-                        if (node && node->isShown()) {
-                            EXPECT_TRUE(inside(frame, node->worldBox())) << where << " " << part;
-                            EXPECT_TRUE(uncovered(node->worldBox())) << where << " " << part;
-                        }
-                    }
-                    for (const char* tip : {"tip_down", "tip_up"}) {
-                        const engine::Node* node = card->findByName(tip);
+                    for (const char* part : {"card_box", "player_name", "tip_down", "tip_up"}) {
+                        const engine::Node* node = card->findByName(part);
                         if (node->isShown()) {
-                            EXPECT_TRUE(inside(frame, node->worldBox())) << where << " " << tip;
-                            EXPECT_TRUE(uncovered(node->worldBox())) << where << " " << tip;
+                            EXPECT_TRUE(inside(frame, node->worldBox())) << who << " " << part;
+                            EXPECT_GT(openShare(node->worldBox()), 0.999f) << who << " " << part;
                         }
                     }
-                    const engine::Rect box = card->findByName("card_box")->worldBox();
-                    (avatar->isMovedAside() ? moved : kept).push_back(box);
+                    // The turns may just have closed a bubble, or be opening one.
+                    const auto* opening = avatar->findByName("talk_popup")->childByTag<engine::Skeleton>(1);
+                    const engine::Node* talk = avatar->findByName("talk_box");
+                    EXPECT_TRUE((talk && talk->isShown()) || opening->isPlaying()) << who;
+                    if (talk && talk->isShown())
+                        EXPECT_GT(openShare(talk->worldBox()), 0.9f) << who;
+                    cards.emplace_back(card->findByName("card_box")->worldBox(), avatar->isMovedAside());
                 }
-                EXPECT_GT(drawn, 0) << where;
-                for (const engine::Rect& box : moved) {
-                    for (const engine::Rect& other : kept)
-                        EXPECT_FALSE(box.intersects(other)) << where;
+                EXPECT_FALSE(cards.empty()) << where;
+                for (const auto& [box, moved] : cards) {
+                    for (const auto& [other, otherMoved] : cards) {
+                        if (moved && &box != &other)
+                            EXPECT_LT(areaOf(box.intersection(other)), 0.1f * areaOf(other)) << where;
+                    }
                 }
             }
         }
@@ -447,6 +458,66 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
     }
     manager.scale = MapManager::kLeastScale;
     user.roam_players.clear();
+}
+
+// A frame too low for the bubble both above and below the card: it still opens, on the side where more of it shows.
+TEST_F(Map, ABubbleWithNoWholeRoomOpensWhereMostOfItShows)
+{
+    PlayerPtr player = std::make_shared<UserPlayer>();
+    player->id = 9100;
+    player->name = "Roamer";
+    player->intro = "Out for a walk with my team.";
+    MapPlayer* avatar = MapPlayer::create(player);
+    ASSERT_NE(avatar, nullptr);
+    runEmptyScene()->addChild(avatar);
+    avatar->setPosition({300, 300});
+    avatar->showWord();
+    stepSeconds(0.5);
+    for (const auto& [frameBottom, below] : {std::pair{-120.0f, false}, std::pair{-160.0f, true}}) {
+        avatar->fitInto({-150, frameBottom, 300, 250}, 200);
+        stepFrames(1);
+        const engine::Node* talk = avatar->findByName("talk_box");
+        ASSERT_TRUE(talk && talk->isShown()) << frameBottom;
+        const engine::Rect card = avatar->findByName("card_box")->worldBox();
+        if (below)
+            EXPECT_LT(talk->worldBox().top(), card.bottom()) << frameBottom;
+        else
+            EXPECT_GT(talk->worldBox().bottom(), card.top()) << frameBottom;
+    }
+}
+
+// A cell's picture follows its state and land; only a cell of a known land holds anything.
+TEST_F(Map, OnlyACellOfAKnownLandHoldsItsContents)
+{
+    struct Case {
+        MapGridState state;
+        int land;
+        const char* picture;
+        bool chest;
+    };
+    constexpr Case kCases[] = {
+        {MAP_GRID_OPEN, 3, "weitansuo.png", true},
+        {MAP_GRID_OPEN, 0, "weitansuo.png", false},
+        {MAP_GRID_OPEN, 6, "weitansuo.png", false},
+        {MAP_GRID_VISITED, 5, "map_type/dark.png", true},
+        {MAP_GRID_OWNED, 0, "map_view/bare_cell.png", false},
+        {MAP_GRID_HIDDEN, 2, "map_view/bare_cell.png", false},
+    };
+    map.setMapMode(true);
+    for (const Case& test : kCases) {
+        auto cell = std::make_shared<UserMapGrid>();
+        cell->id = "K3BQK0560MPC";
+        cell->state = test.state;
+        cell->type = test.land;
+        cell->map_type = UserMapGrid::kChest;
+        MapGrid* grid = MapGrid::create(cell);
+        runEmptyScene()->addChild(grid);
+        const std::string where = std::to_string(test.state) + " " + std::to_string(test.land);
+        const auto* plan = dynamic_cast<const engine::ImageBox*>(grid->findByName("map_plan"));
+        ASSERT_NE(plan, nullptr) << where;
+        EXPECT_EQ(plan->pictureName(), test.picture) << where;
+        EXPECT_EQ(grid->findByName("kaicai_animation")->children().empty(), !test.chest) << where;
+    }
 }
 
 } // namespace

@@ -186,8 +186,10 @@ void MapView::update(float dt)
         untilRecount_ = kRecountSeconds;
         user.refreshTips(GameUser::kTipGather);
     }
+    // The avatars are refreshed with the switch as it stands: the mode button flips it along with the map mode, so
+    // switching it on in grid mode would leave it off in player mode, where the visitors' replies need it.
     if (std::exchange(user.roam_players_arrived, false))
-        gameMap().setFillPlayer(true);
+        gameMap().setFillPlayer(gameMap().getFillPlayer());
     fill::visible(rootWidget, "tishi", user.tip_counts[GameUser::kTipGather] > 0);
 
     showCoveredMap();
