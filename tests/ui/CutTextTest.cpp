@@ -106,9 +106,9 @@ TEST(CutTextTest, AVeryLongNameIsCutQuickly)
 {
     Label label;
     std::string name;
-    while (engine::utf8::length(name) < 100'000)
+    for (int i = 0; i < 6'250; ++i)
         name += "Dragonslayer 好\U0001F409 ";
-    name = std::string(engine::utf8::prefix(name, 100'000));
+    ASSERT_EQ(engine::utf8::length(name), 100'000u);
     // Characters that take no room make the kept start itself long.
     std::string unseen;
     for (int i = 0; i < 100'000; ++i)
