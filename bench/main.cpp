@@ -292,7 +292,7 @@ void measureOpening(drive::Driver& driver, Frames& frames, std::vector<Row>& row
     }
     std::cerr << fmt::format("slowest opening: {}\n", slowestName);
     rows.push_back({"open_ms", slowest, 50});
-    rows.push_back({"memory_mb", residentMb() + frames.textureMb(), 200});
+    rows.push_back({"memory_mb", residentMb() + frames.textureMb(), 120});
 }
 
 std::vector<std::filesystem::path> tableFiles()

@@ -1,6 +1,7 @@
 #include "ui/Fill.h"
 
 #include "engine/base/Log.h"
+#include "engine/gfx/TextLayout.h"
 #include "engine/ui/Widgets.h"
 #include "ui/GameView.h"
 
@@ -57,15 +58,6 @@ float widthOf(const std::string& text, const engine::TextStyle& style)
     return block.textSize().width;
 }
 
-/// Drops the last character of a UTF-8 text, with all its bytes.
-void dropLast(std::string& text)
-{
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
-        text.pop_back();
-    if (!text.empty())
-        text.pop_back();
-}
-
 void centreIn(Size room, Node& content)
 {
     const Size size = content.size();
@@ -100,13 +92,11 @@ Widget* cutText(Node* root, std::string_view path, const std::string& text)
 {
     return change<Text>(root, path, [&](Text& widget) {
         const float room = widget.size().width;
-        std::string shown = text;
-        if (room > 0 && widthOf(shown, widget.style()) > room) {
-            while (!shown.empty() && widthOf(shown + std::string(kEllipsis), widget.style()) > room)
-                dropLast(shown);
-            shown += kEllipsis;
-        }
-        widget.setText(shown);
+        if (room > 0 && widthOf(text, widget.style()) > room)
+            widget.setText(text.substr(0, engine::fittingLength(text, kEllipsis, widget.style().size, room)) +
+                           std::string(kEllipsis));
+        else
+            widget.setText(text);
     });
 }
 

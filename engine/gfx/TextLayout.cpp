@@ -1,5 +1,6 @@
 #include "engine/gfx/TextLayout.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/gfx/Font.h"
 
 #include <algorithm>
@@ -63,6 +64,35 @@ void addParagraph(TextLayout& layout, std::u32string_view paragraph, float wrapW
     } while (!paragraph.empty());
 }
 
+/// The width of a text laid out without wrapping, taken in character by character: the sums are made in the same
+/// order as `layOutText` makes them.
+class UnwrappedWidth {
+public:
+    explicit UnwrappedWidth(float fontSize) : fontSize_(fontSize) {}
+
+    void add(char32_t character)
+    {
+        if (character == U'\n') {
+            widest_ = std::max(widest_, line_);
+            line_ = 0;
+        } else {
+            line_ += Font::shared().advance(character) * fontSize_;
+        }
+    }
+
+    float width() const { return std::max(widest_, line_); }
+
+private:
+    float fontSize_;
+    float widest_ = 0;
+    float line_ = 0;
+};
+
+bool continuesSequence(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 } // namespace
 
 TextLayout layOutText(std::u32string_view text, float fontSize, float lineSpacing, float wrapWidth)
@@ -79,6 +109,29 @@ TextLayout layOutText(std::u32string_view text, float fontSize, float lineSpacin
     layout.size = {std::ranges::max_element(layout.lines, {}, &TextLayout::Line::width)->width,
                    layout.lineHeight + layout.lineStep * static_cast<float>(layout.lines.size() - 1)};
     return layout;
+}
+
+std::size_t fittingLength(std::string_view text, std::string_view ending, float fontSize, float width)
+{
+    const std::u32string endingCharacters = utf8::decode(ending);
+    // A broken sequence is decoded byte by byte, so a start that ends before a byte which does not continue a sequence
+    // holds the same characters as the beginning of the whole text.
+    UnwrappedWidth start(fontSize);
+    std::size_t fitting = 0;
+    std::string_view rest = text;
+    while (true) {
+        if (rest.size() == text.size() || rest.empty() || !continuesSequence(rest.front())) {
+            UnwrappedWidth ended = start;
+            for (char32_t character : endingCharacters)
+                ended.add(character);
+            // After a line feed a longer start may be the narrower one, so every start is tried.
+            if (!(ended.width() > width))
+                fitting = text.size() - rest.size();
+        }
+        if (rest.empty())
+            return fitting;
+        start.add(utf8::next(rest));
+    }
 }
 
 } // namespace engine

@@ -28,4 +28,10 @@ struct TextLayout {
 /// that is wider than a line is cut.
 TextLayout layOutText(std::u32string_view text, float fontSize, float lineSpacing, float wrapWidth);
 
+/// The length in bytes of the longest start of a UTF-8 text that, with the ending after it, is no wider than the
+/// width when laid out without wrapping; 0 when none is. A start ends at the text's end or before a byte that does
+/// not continue a sequence, so that no character is split. The ending begins a character of its own. The text is
+/// measured once, whatever its length.
+std::size_t fittingLength(std::string_view text, std::string_view ending, float fontSize, float width);
+
 } // namespace engine
