@@ -24,21 +24,34 @@ int progress(bool elite)
     return elite ? GameData::kNoEliteProgress : 0;
 }
 
+/// Set once the instance is made.
+GameData* made = nullptr;
+
 } // namespace
 
 GameData* GameData::getInstance()
 {
     static GameData* const instance = [] {
-        auto* data = new GameData;
+        made = new GameData;
         srand48(engine::wallClock().seed());
-        return data;
+        return made;
     }();
     return instance;
+}
+
+GameData* GameData::existing()
+{
+    return made;
 }
 
 GameData::GameData()
 {
     setLoadJson();
+    readPlayerFiles();
+}
+
+void GameData::readPlayerFiles()
+{
     loadOptions();
     loadNewTip();
 }

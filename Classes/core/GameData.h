@@ -42,8 +42,13 @@ public:
     using ProgressSource = std::function<int(bool elite)>;
 
     static GameData* getInstance();
+    /// The instance once it has been made, else null: asking loads nothing.
+    static GameData* existing();
     /// Loads the tables and the player's files. The game has only the one instance.
     GameData();
+
+    /// Reads the player's own files again, as the first use does: the options and the daily chapters' marks.
+    void readPlayerFiles();
 
     /// Loads every table from the pack, then the server's copies.
     void setLoadJson();

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #ifndef TESTS_WITHOUT_ENGINE
+#include "core/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Engine.h"
 #include "tests/support/Frames.h"
@@ -16,7 +17,15 @@ namespace {
 /// ended and the screen at its default size, so that the next one in the same process starts as it would alone: its
 /// fixture has gone by then, and with it any server that the connection still points at.
 class SandboxPerTest : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { sandbox_.emplace(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        sandbox_.emplace();
+#ifndef TESTS_WITHOUT_ENGINE
+        // The tables stay loaded from one test to the next, but the player's own files are those of the new sandbox.
+        if (GameData* data = GameData::existing())
+            data->readPlayerFiles();
+#endif
+    }
 
     void OnTestEnd(const testing::TestInfo&) override
     {
