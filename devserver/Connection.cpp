@@ -62,6 +62,15 @@ void hollowOut(clientall& envelope, int replyType, std::uint32_t sequence)
         reply.GetReflection()->ClearField(&reply, fields[sequence % fields.size()]);
 }
 
+void leaveOut(clientall& envelope, int replyType, const std::string& field)
+{
+    Message& reply = *clientall::GetReflection()->MutableMessage(&envelope, fieldOf(replyType));
+    if (const FieldDescriptor* left = reply.GetDescriptor()->FindFieldByName(field))
+        reply.GetReflection()->ClearField(&reply, left);
+    else
+        engine::log("local server: a reply of type {} has no field {}", replyType, field);
+}
+
 } // namespace
 
 Connection::Connection(Socket socket, Stage stage, World& world, const Features& features, Faults& faults)
@@ -129,6 +138,8 @@ void Connection::handle(const Frame& frame)
         --faults_.hollowReplies;
         hollowOut(reply, *replyType, frame.sequence);
     }
+    if (const auto omission = faults_.omissions.extract(frame.type); omission && replyType)
+        leaveOut(reply, *replyType, omission.mapped());
     send(replyType.value_or(frame.type), frame.sequence, reply);
 
     // Only now do pushes start: whatever happened before is in the snapshot.

@@ -23,6 +23,8 @@ struct Faults {
     std::set<int> cuts;
     /// How many of the next replies go out with one of their fields left out, or empty when they have none.
     int hollowReplies = 0;
+    /// By request type: the field of its reply that the next such reply goes out without.
+    std::map<int, std::string> omissions;
     /// The type of every request that arrived, in order and without the heartbeats. A test may clear it.
     std::vector<int> received;
 };

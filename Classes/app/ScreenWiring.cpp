@@ -26,9 +26,12 @@ void returnToLogin()
 {
     engine::scenes().popToRoot();
     GameUser::destroyInstance();
-    // A login scene that is running stays, and must not stay under the overlay of a request that timed out.
-    MsgLinkView::remove();
-    GameScene::replaceScene(LoginScene::createScene());
+    // The overlay of a request that timed out goes with the scene that the login scene replaces. A login scene that
+    // is running stays, and must not stay under it.
+    engine::Scene* login = LoginScene::createScene();
+    if (!login)
+        MsgLinkView::remove();
+    GameScene::replaceScene(login);
 }
 
 void connectMessageLayer()
@@ -40,9 +43,10 @@ void connectMessageLayer()
     hooks.raiseOverlay = MsgLinkView::raise;
     hooks.removeOverlay = MsgLinkView::remove;
     hooks.showNetTip = [](std::function<void()> onGone) {
-        // A request that timed out leaves the overlay up until the login scene; its animation would cover the tip.
-        MsgLinkView::quieten();
         TipDlg::show(TipDlg::kNetwork, {}, [onGone = std::move(onGone)](TipDlg*) { onGone(); });
+        // A request that timed out leaves the overlay up, above the tip, until the login scene; its animation would
+        // cover the tip.
+        MsgLinkView::quietenAt(TipDlg::kNetworkZOrder + 1);
     };
     // The newest timer runs last in its frame, so no screen is updated between the model's end and its own.
     hooks.returnToLogin = [&hooks] { engine::scheduler().once(&hooks, "returnToLogin", 0, returnToLogin); };

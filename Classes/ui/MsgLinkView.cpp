@@ -40,11 +40,13 @@ void MsgLinkView::remove()
         overlay->removeFromParent();
 }
 
-void MsgLinkView::quieten()
+void MsgLinkView::quietenAt(int zOrder)
 {
-    if (overlay)
-        for (const Ptr<Node>& child : overlay->children())
-            child->setVisible(false);
+    if (!overlay)
+        return;
+    overlay->setZOrder(zOrder);
+    for (const Ptr<Node>& child : overlay->children())
+        child->setVisible(false);
 }
 
 void MsgLinkView::cleanup()

@@ -9,8 +9,9 @@ public:
     /// Plays the movement that is named like the animation. False when there is no such animation or no scene.
     static bool raise(const std::string& animation);
     static void remove();
-    /// Keeps the overlay taking touches but hides its animation, so that a notice in its place reads clearly.
-    static void quieten();
+    /// Keeps the overlay taking touches, moves it to that z order on its scene and hides its animation, so that a
+    /// notice beneath it reads clearly.
+    static void quietenAt(int zOrder);
 
     void cleanup() override;
 };

@@ -27,8 +27,16 @@ void Input::touchBegan(int id, Vec2 location)
     lift(id, true);
     const auto began = std::make_shared<Contact>(Contact{{id, location, location, location}});
     contacts_.push_back(began);
-    for (const auto& listener : listenersInOrder()) {
-        if (!listener->touchBegan || !hears(*listener) || !listener->touchBegan(began->touch))
+    Listeners order = listenersInOrder();
+    for (auto next = order.begin(); next != order.end(); ++next) {
+        const std::shared_ptr<InputListener> listener = *next;
+        offeredNext_ = nullptr;
+        const bool claimed = listener->touchBegan && hears(*listener) && listener->touchBegan(began->touch);
+        const Node* offered = std::exchange(offeredNext_, nullptr);
+        const auto inOffered = [offered](const auto& later) { return later->owner && later->owner->isWithin(offered); };
+        if (offered && claimed)
+            std::stable_partition(std::next(next), order.end(), inOffered);
+        if (!claimed)
             continue;
         began->claims.push_back(listener);
         began->swallowed = listener->swallows;

@@ -26,6 +26,11 @@ public:
     /// Takes a touch away from everyone but `keeper`, as a scroll view does once a tap has become a drag.
     void capture(int id, const InputListener& keeper);
 
+    /// From a handler of a touch's beginning that claims it without swallowing it: the listeners of the node's branch
+    /// hear that touch next, in their own order, before the others that were to come, as the widget under a hole in a
+    /// cover must.
+    void offerNext(const Node& branch) { offeredNext_ = &branch; }
+
     /// The nodes that hold a touch that is down, front first.
     std::vector<Node*> claimants(int id) const;
 
@@ -50,6 +55,7 @@ private:
     void lift(int id, bool cancelled);
 
     std::vector<std::shared_ptr<Contact>> contacts_;
+    const Node* offeredNext_ = nullptr;
 };
 
 Input& input();

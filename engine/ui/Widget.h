@@ -48,6 +48,10 @@ public:
     /// Whether the place on the screen is inside the widget and not clipped away by an ancestor.
     bool covers(Vec2 world) const;
 
+    /// A part of the screen that takes the widget's touches besides its own touch area, such as the whole of a hole
+    /// that a guide cuts around it. An empty rect adds nothing.
+    void setExtraTouchArea(Rect world);
+
     /// Whether a finger is down on it.
     bool isPressed() const { return pressed_; }
 
@@ -177,6 +181,7 @@ private:
     InputListener* listener_ = nullptr;
     std::optional<int> finger_;
     WeakPtr<Widget> dragger_;
+    Rect extraTouchArea_; // on the screen
 
     Pose pose_;
     std::vector<std::shared_ptr<const LayoutAnimation>> animations_;

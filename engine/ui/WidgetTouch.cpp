@@ -25,13 +25,19 @@ void Widget::setTapHandler(std::function<void()> handler)
     };
 }
 
+void Widget::setExtraTouchArea(Rect world)
+{
+    extraTouchArea_ = world;
+}
+
 bool Widget::covers(Vec2 world) const
 {
     const auto holds = [world](const Widget& widget) {
         const Rect area = widget.touchArea();
         return !area.empty() && area.contains(widget.toLocal(world));
     };
-    if (!holds(*this))
+    const bool extra = !extraTouchArea_.empty() && extraTouchArea_.contains(world);
+    if (!extra && !holds(*this))
         return false;
     for (const Widget* outer = parentWidget(); outer; outer = outer->parentWidget())
         if (outer->clipsChildren() && !holds(*outer))

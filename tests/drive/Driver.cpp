@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Engine.h"
+#include "tests/drive/GuideCheck.h"
 #include "tests/drive/Screen.h"
 #include "tests/support/Frames.h"
 
@@ -86,6 +87,8 @@ void Driver::run(const std::string& line)
 
     if (const auto missing = engine::takeMissingResources(); !missing.empty())
         throw Failure("missing from the pack: {}", fmt::join(missing, ", "));
+    if (const std::string spot = unansweredHoleSpot(); !spot.empty())
+        throw Failure("{}", spot);
 }
 
 void Driver::step(int frames)

@@ -134,6 +134,7 @@ void GameServer::recoverFromCut(Driver& driver)
     faults.refusals.clear();
     faults.muted = false;
     faults.hollowReplies = 0;
+    faults.omissions.clear();
     driver.run("account " + nickname);
     const devserver::Account& account = player().account();
     const GameUser& user = *GameUser::getInstance();

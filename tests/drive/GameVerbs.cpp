@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 #include "devserver/world/Presets.h"
 #include "engine/scene/SceneStack.h"
+#include "pb/Envelope.h"
 #include "pb/client.pb.h"
 #include "scenes/login/LoginScene.h"
 #include "tests/drive/AccountFields.h"
@@ -25,6 +26,13 @@ int requestType(const std::string& name)
     if (!clientall::CLIENTTYPE_Parse(name, &type) && !clientall::CLIENTTYPE_Parse("MSG_REQ_" + name, &type))
         throw Failure("there is no request {}", name);
     return type;
+}
+
+bool replyHasField(int requestType, const std::string& field)
+{
+    const std::optional<int> reply = wire::replyTypeOf(requestType);
+    const auto* message = reply ? clientall::descriptor()->FindFieldByNumber(wire::fieldOfType(*reply)) : nullptr;
+    return message && message->message_type()->FindFieldByName(field);
 }
 
 void launch(Driver& driver, const Command&)
@@ -106,6 +114,11 @@ void server(Driver& driver, const Command& command)
         local.faults().cuts.insert(requestType(command.word(1)));
     } else if (order == "refuse") {
         local.faults().refusals[requestType(command.word(1))] = static_cast<int>(command.number(2));
+    } else if (order == "omit") {
+        const int type = requestType(command.word(1));
+        if (!replyHasField(type, command.word(2)))
+            throw Failure("the reply to {} has no field {}", command.word(1), command.word(2));
+        local.faults().omissions[type] = command.word(2);
     } else if (order == "push") {
         if (!local.pushText(command.rest(1)))
             throw Failure("that is no envelope");
@@ -127,8 +140,8 @@ const Verbs verbs{
     {"account NAME [FIELD=VALUE ...]", account},
     {"sent TYPE", sent},
     {"unsent TYPE", unsent},
-    {"server drop | mute | unmute | cut TYPE | refuse TYPE CODE | push TEXTPROTO | set FIELD=VALUE ... | has "
-     "FIELD=VALUE ...",
+    {"server drop | mute | unmute | cut TYPE | refuse TYPE CODE | omit TYPE FIELD | push TEXTPROTO | set FIELD=VALUE "
+     "... | has FIELD=VALUE ...",
      server},
 };
 

@@ -151,6 +151,11 @@ Node* touchableAt(Vec2 place)
     return found != nodes.rend() ? *found : nullptr;
 }
 
+std::vector<Node*> shown()
+{
+    return shownIn(scenes().running());
+}
+
 std::vector<Node*> touchables()
 {
     Nodes found;

@@ -22,6 +22,9 @@ std::vector<std::string> textsOn(engine::Node& node);
 /// The front widget that would take a touch at a place.
 engine::Node* touchableAt(engine::Vec2 place);
 
+/// Every shown node, in drawing order.
+std::vector<engine::Node*> shown();
+
 /// The shown widgets that a tap on their middle would reach, in drawing order.
 std::vector<engine::Node*> touchables();
 

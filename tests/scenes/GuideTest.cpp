@@ -11,6 +11,7 @@
 #include "pb/client.pb.h"
 #include "scenes/guide/NewerGuide.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/stages/FubenView.h"
 #include "tests/net/LoopbackPeer.h"
 #include "tests/scenes/HandServer.h"
 #include "tests/support/Frames.h"
@@ -217,6 +218,44 @@ TEST_F(GuideTest, ANewPlayerMeetsTheFirstGuideWhichOnlyATapInItsHoleMovesOn)
     EXPECT_EQ(guide()->currentStep(), 2);
     EXPECT_GE(MainScene::getInstance()->viewList.size(), 1u);
     EXPECT_EQ(reports(1), (std::vector<std::pair<int, int>>{{10, 0}}));
+}
+
+// The adventure button takes taps only in the middle of its box, but the elite guide lights the whole box, which on
+// a short screen reaches over the trials button beside it: a tap anywhere in the lit hole reaches the adventure
+// button, and once the guide has moved on only the middle takes taps again.
+TEST_F(GuideTest, ATapAnywhereInTheHoleReachesTheWidgetThatItLights)
+{
+    bool overNeighbour = false;
+    for (const float height : {1280.f, 960.f}) {
+        for (const bool onNeighbour : {false, true}) {
+            SCOPED_TRACE(fmt::format("720x{} {}", height, onNeighbour ? "trials" : "ring"));
+            runEmptyScene();
+            stepFrames(1);
+            engine::Engine::get().setScreenSize({720, height});
+            enterAt(9, {{90, 1}});
+            ASSERT_TRUE(NewerGuide::show(&user(), 90, 2));
+            stepSeconds(0.7);
+            ASSERT_TRUE(guide() && guide()->isPointing());
+            const engine::Widget* button = widgetAt(MainScene::getInstance(), "tiaozhan_butten");
+            const engine::Widget* trials = widgetAt(MainScene::getInstance(), "richang_butten");
+            ASSERT_TRUE(button && trials);
+            const engine::Rect hole = guide()->hole();
+            ASSERT_EQ(hole, button->worldBox());
+            const engine::Rect shared = hole.intersection(trials->worldBox());
+            if (onNeighbour && shared.empty())
+                continue;
+            overNeighbour |= onNeighbour;
+            const engine::Vec2 spot = onNeighbour ? shared.center() : engine::Vec2{hole.left() + 6, hole.bottom() + 6};
+            ASSERT_FALSE(engine::Rect(hole.origin + hole.size.center() * 0.3f, hole.size * 0.7f).contains(spot));
+
+            tapAt(spot);
+            stepFrames(3);
+            EXPECT_EQ(guide()->currentStep(), 3);
+            EXPECT_NE(dynamic_cast<FubenView*>(MainScene::getInstance()->viewList.back().get()), nullptr);
+            EXPECT_FALSE(button->covers(spot));
+        }
+    }
+    EXPECT_TRUE(overNeighbour);
 }
 
 TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)

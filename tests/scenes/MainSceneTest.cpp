@@ -5,6 +5,7 @@
 #include "net/TCPSocketManager.h"
 #include "pb/Envelope.h"
 #include "pb/client.pb.h"
+#include "scenes/login/LoginScene.h"
 #include "scenes/main/FarmView.h"
 #include "scenes/main/MainMenu.h"
 #include "scenes/main/MainTop.h"
@@ -13,7 +14,10 @@
 #include "tests/scenes/HandServer.h"
 #include "tests/scenes/InGame.h"
 #include "tests/support/Frames.h"
+#include "tests/support/Sandbox.h"
 #include "ui/Fill.h"
+#include "ui/MsgLinkView.h"
+#include "ui/dialogs/TipDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,59 @@ TEST_F(MainSceneTest, ARefusedArenaLeavesTheGuideAndTheBarsAsTheyWere)
     EXPECT_EQ(user().guide_wait, GameUser::kGuideTapped);
     EXPECT_TRUE(scene().statusBar()->takesTouches());
     EXPECT_EQ(scene().viewList.size(), 2u);
+}
+
+/// The first child of that class on a node, or null.
+template <class Kind>
+Kind* childOf(const engine::Node& node)
+{
+    for (engine::Node* child : node.children())
+        if (auto* found = dynamic_cast<Kind*>(child))
+            return found;
+    return nullptr;
+}
+
+// A request that is never answered leaves its overlay over the network tip, taking touches but without its animation,
+// until the login scene takes the main scene's place; it goes with that scene and holds up no later request's overlay.
+TEST_F(MainSceneTest, ATimedOutRequestsOverlayStaysAboveTheTipUntilTheLoginSceneReplacesTheScene)
+{
+    // It sees what its scene holds as the scene is left.
+    struct Witness : engine::Node {
+        void onExit() override
+        {
+            overlayStayed = parent() && childOf<MsgLinkView>(*parent());
+            engine::Node::onExit();
+        }
+        bool overlayStayed = false;
+    };
+    GameMsg& messages = *GameMsg::getInstance();
+    engine::Scene* mainScene = engine::scenes().running();
+    auto* witness = engine::create<Witness>();
+    const engine::Ptr<Witness> kept = witness;
+    mainScene->addChild(witness);
+    ASSERT_TRUE(messages.sendMsg(
+        clientall::MSG_REQ_SIGNIN, {}, [](int, clientall*) {}, SendMode::Overlay));
+    stepFrames(1);
+    const WeakPtr<MsgLinkView> overlay = childOf<MsgLinkView>(*mainScene);
+    ASSERT_TRUE(overlay);
+
+    Sandbox::current().clock().advance(61);
+    stepFrames(1);
+    const TipDlg* tip = childOf<TipDlg>(*mainScene);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GT(overlay->zOrder(), tip->zOrder());
+    EXPECT_TRUE(std::ranges::none_of(overlay->children(), [](const auto& child) { return child->isVisible(); }));
+    EXPECT_TRUE(messages.linkingShown);
+
+    for (int frame = 0; frame < 300 && engine::scenes().running() == mainScene; ++frame)
+        stepFrames(1);
+    ASSERT_NE(childOf<LoginScene>(*engine::scenes().running()), nullptr);
+    EXPECT_TRUE(kept->overlayStayed);
+    EXPECT_FALSE(overlay);
+    EXPECT_FALSE(messages.linkingShown);
+    messages.showNetLinking();
+    EXPECT_NE(childOf<MsgLinkView>(*engine::scenes().running()), nullptr);
+    messages.hideNetLinking();
 }
 
 TEST_F(MainSceneTest, APushWithoutADialogHoldsUpNoOther)

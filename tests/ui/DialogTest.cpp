@@ -220,10 +220,11 @@ TEST_F(DialogTest, TheLoadingOverlayTakesEveryTouch)
     ASSERT_EQ(overlay->children().size(), 1u);
     EXPECT_TRUE(overlay->children()[0]->isVisible());
 
-    // Under the network tip it still takes the touches, without its animation.
-    MsgLinkView::quieten();
+    // Above the network tip it still takes the touches, without its animation.
+    MsgLinkView::quietenAt(TipDlg::kNetworkZOrder + 1);
     EXPECT_FALSE(reachesScene());
     EXPECT_FALSE(overlay->children()[0]->isVisible());
+    EXPECT_EQ(overlay->zOrder(), TipDlg::kNetworkZOrder + 1);
     MsgLinkView::remove();
     EXPECT_TRUE(reachesScene());
 }

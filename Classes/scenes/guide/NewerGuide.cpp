@@ -2,6 +2,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -144,6 +145,7 @@ void NewerGuide::cleanup()
     }
     if (guideListener)
         removeListener(std::exchange(guideListener, nullptr));
+    light(nullptr);
     GameDlg::cleanup();
 }
 
@@ -157,6 +159,7 @@ void NewerGuide::clearStep()
         stencil->removeAllChildren();
     if (hand)
         std::exchange(hand, nullptr)->removeFromParent();
+    light(nullptr);
 }
 
 void NewerGuide::do_next_step(bool advance)
@@ -244,6 +247,7 @@ void NewerGuide::show_clip(const GuideStep& entry)
     frame->setAnchor({0.5f, 0.5f});
     frame->setPosition(holeCentre);
     stencil->addChild(frame);
+    light(widget);
 
     GameUser::getInstance()->guide_wait = GameUser::kGuidePointing;
     if (auto* skeleton = engine::Skeleton::create(GameSys::getAniResDir("newerguide/newplayer_hand.ExportJson"))) {
@@ -262,6 +266,17 @@ void NewerGuide::show_clip(const GuideStep& entry)
     }
     if (entry.clear)
         *entry.anchor = nullptr;
+}
+
+// A widget may take taps on less than its box, such as a button whose picture has a margin; a tap anywhere in the
+// lit hole must still reach it, or the guide would wait for ever, or let another widget that the hole shows take it.
+void NewerGuide::light(Widget* widget)
+{
+    if (lit_)
+        lit_->setExtraTouchArea({});
+    lit_ = widget;
+    if (widget)
+        widget->setExtraTouchArea(holeRect);
 }
 
 void NewerGuide::wait(float seconds)
@@ -372,6 +387,9 @@ bool NewerGuide::touchBegan(const engine::Touch& touch)
         return true;
     beganInside = inHole(touch.location);
     guideListener->swallows = !(beganInside && holeActive);
+    // Another widget may lie over a part of the hole, such as a neighbour of the lit one; the lit one comes first.
+    if (!guideListener->swallows && lit_)
+        engine::input().offerNext(*lit_);
     return true;
 }
 

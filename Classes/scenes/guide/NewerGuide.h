@@ -57,6 +57,8 @@ public:
     int currentStep() const { return step; }
     bool isPointing() const { return holeActive && !retryPending; }
     engine::Rect hole() const { return holeRect; }
+    /// The widget in the hole that is shown, which takes the taps on the whole of it; null between holes.
+    Widget* litWidget() const { return lit_; }
 
 private:
     bool touchBegan(const engine::Touch& touch);
@@ -67,6 +69,8 @@ private:
     void runStep(const GuideStep& entry);
     void showPanel(const std::string& layout);
     void show_clip(const GuideStep& entry);
+    /// Lets the widget take the taps on the whole hole, or gives the last one back its own touch area.
+    void light(Widget* widget);
     bool inHole(engine::Vec2 point) const;
     /// A dialog drawn in front of the guide, such as the channel's exit dialog, takes its own taps.
     bool coveredByDialog() const;
@@ -94,6 +98,7 @@ private:
     bool beganInside = false;
 
     engine::Ptr<Widget> panel_;
+    WeakPtr<Widget> lit_;
     float anchorWaited_ = 0;
     bool entered_ = false;
     bool exited_ = false;

@@ -28,6 +28,9 @@ constexpr int kPartWithoutEnd = 3;
 constexpr int kSkipZ = 999;
 constexpr float kSkipMargin = 10;
 
+// The story that has stopped for the tutorial fight.
+WeakPtr<VideoPlayer> waitingForFight;
+
 } // namespace
 
 engine::Scene* VideoPlayer::createScene()
@@ -120,8 +123,19 @@ bool VideoPlayer::isVideoPause() const
     return partNumber == pausePart;
 }
 
+bool VideoPlayer::goOnWithoutFight()
+{
+    VideoPlayer* story = std::exchange(waitingForFight, nullptr);
+    if (!story || !story->isRunning())
+        return false;
+    story->AniVideo(kPartAfterFight, false);
+    story->scheduleUpdate();
+    return true;
+}
+
 void VideoPlayer::pauseForFight()
 {
+    waitingForFight = this;
     if (partArmature)
         partArmature->stopAllActions();
     if (mainMovement)

@@ -10,6 +10,10 @@ public:
 
     static engine::Scene* createScene();
 
+    /// When the tutorial fight cannot be played, the story that stopped for it goes on from part 4 without it. False
+    /// when no story waits for the fight.
+    static bool goOnWithoutFight();
+
     /// A new player shows part 0.
     static VideoPlayer* create() { return engine::create<VideoPlayer>(); }
 

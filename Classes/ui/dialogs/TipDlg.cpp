@@ -2,7 +2,6 @@
 
 #include "engine/action/ActionRunner.h"
 #include "ui/Screen.h"
-#include "ui/dialogs/NoticeDlg.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void TipDlg::show(int kind, const std::string& text, CloseHandler onClose)
     // included, and a fight that pauses for a cutscene or the guide must not hold it up: its touch catcher leaves
     // nothing else to tap.
     if (kind == kNetwork) {
-        tip->openOnComingScene(NoticeDlg::kNoticeZOrder + 1);
+        tip->openOnComingScene(kNetworkZOrder);
         engine::actionRunner().keepRunning(*tip);
     } else {
         tip->openOnRunningScene();

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "ui/GameDlg.h"
+#include "ui/dialogs/NoticeDlg.h"
 
 /// A short tip on the running scene that goes after two seconds.
 class TipDlg : public GameDlg {
 public:
     enum Kind : int { kZoomedOut = 1, kZoomedIn = 2, kFreeText = 4, kNetwork = 6 };
+
+    /// The network tip's, above the notice and every prompt.
+    static constexpr int kNetworkZOrder = NoticeDlg::kNoticeZOrder + 1;
 
     using CloseHandler = std::function<void(TipDlg* tip)>;
 

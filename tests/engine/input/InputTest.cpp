@@ -58,6 +58,34 @@ TEST_F(Touching, CapturingCancelsTheOtherClaims)
     EXPECT_EQ(heard, "rowv scrollerv row~ rowx scroller^ ");
 }
 
+TEST_F(Touching, ABranchOfferedNextHearsTheTouchBeforeThoseInFrontOfIt)
+{
+    Node* branch = Node::create();
+    scene->addChild(branch, 1);
+    listen("front", 5).swallows = true;
+    InputListener& cover = listen("cover", 9, -128);
+    // The branch's own listeners keep their order: its front child before it.
+    InputListener& own = branch->addListener();
+    own.touchBegan = [this](const Touch&) { return heard += "branchv ", true; };
+    Node* child = Node::create();
+    branch->addChild(child, 1);
+    InputListener& inner = child->addListener();
+    inner.touchBegan = [this](const Touch&) { return heard += "innerv ", true; };
+    inner.swallows = true;
+
+    cover.touchBegan = [&](const Touch&) { return input().offerNext(*branch), heard += "coverv ", true; };
+    input().touchBegan(0, {});
+    EXPECT_EQ(heard, "coverv innerv ");
+    input().cancelTouches();
+
+    // Only for the touch whose handler offered it.
+    heard.clear();
+    cover.touchBegan = [this](const Touch&) { return heard += "coverv ", true; };
+    input().touchBegan(1, {});
+    EXPECT_EQ(heard, "coverv frontv ");
+    input().cancelTouches();
+}
+
 TEST_F(Touching, AllAtOnceHearsEveryFingerThatNobodySwallowed)
 {
     InputListener& button = listen("button", 1);
