@@ -12,22 +12,26 @@ namespace {
 struct Option {
     const char* key;
     int GameData::*value;
+    int initial;                            ///< what a player who has stored nothing has
     void (GameSys::*sound)(bool) = nullptr; ///< the switch of the sound that a stored 0 turns off
 };
 
 constexpr Option kOptions[] = {
-    {"Music", &GameData::optionMusic, &GameSys::setBackMusicOn},
-    {"Effect", &GameData::optionEffect, &GameSys::setEffectOn},
-    {"VisitMap", &GameData::optionVisitMap},
-    {"RecoverTL", &GameData::optionRecoverTL},
-    {"GetTL", &GameData::optionGetTL},
-    {"Gather", &GameData::optionGather},
+    {"Music", &GameData::optionMusic, 1, &GameSys::setBackMusicOn},
+    {"Effect", &GameData::optionEffect, 1, &GameSys::setEffectOn},
+    {"VisitMap", &GameData::optionVisitMap, 0},
+    {"RecoverTL", &GameData::optionRecoverTL, 0},
+    {"GetTL", &GameData::optionGetTL, 0},
+    {"Gather", &GameData::optionGather, 0},
 };
 
 } // namespace
 
 void GameData::loadOptions()
 {
+    // A folder without the file, or a file without an option, gives its initial value, not one read before.
+    for (const Option& option : kOptions)
+        this->*option.value = option.initial;
     const auto document = engine::JsonDocument::load(GameSys::getWriteResDir(kOptionsFile));
     if (!document.root().isObject()) {
         SaveJson(kOptionsFile);

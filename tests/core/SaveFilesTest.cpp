@@ -50,6 +50,23 @@ TEST_F(SaveFiles, OptionsSurviveARestartAndMuteTheMusic)
                 ElementsAre(1, 0, 1, 1));
 }
 
+TEST_F(SaveFiles, ReadingThePlayersFilesAgainKeepsNothingOfWhatWasReadBefore)
+{
+    packaged("Daily_stage_list.json", R"([{"ID":1}])");
+    writable("SystemSet.json", R"({"Info":[{"VisitMap":1,"Gather":1}]})");
+    data().markDailyStageOpened(1);
+    ASSERT_FALSE(data().isDailyStageNew(1));
+    ASSERT_EQ(data().optionVisitMap, 1);
+
+    // A folder without the files, as another player's or a new sandbox's is.
+    for (const char* name : {"SystemSet.json", "PlayerTip.json"})
+        engine::files::remove(GameSys::getWriteResDir(name));
+    data().readPlayerFiles();
+    EXPECT_TRUE(data().isDailyStageNew(1));
+    EXPECT_THAT((std::array{data().optionMusic, data().optionEffect, data().optionVisitMap, data().optionGather}),
+                ElementsAre(1, 1, 0, 0));
+}
+
 TEST_F(SaveFiles, ValuesReachTheirFileOnlyWhenAsked)
 {
     GameSave save;
