@@ -217,7 +217,8 @@ struct BagReplies : testing::Test {
     {
         server.passed.clear();
         GameMsg::getInstance()->sendHeartbeat();
-        server.passOver(wire::kHeartbeatType);
+        // Without the heartbeat the list is not known to be whole.
+        EXPECT_FALSE(server.passOver(wire::kHeartbeatType).empty());
         return server.passed;
     }
 
