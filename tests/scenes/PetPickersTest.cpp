@@ -7,6 +7,7 @@
 #include "scenes/pets/EggView.h"
 #include "scenes/pets/PetBoost.h"
 #include "scenes/pets/PetList.h"
+#include "scenes/pets/PetSale.h"
 #include "scenes/pets/PetView.h"
 #include "scenes/pets/SelectList.h"
 #include "scenes/pets/SelectPageList.h"
@@ -21,6 +22,7 @@
 #include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -223,6 +225,78 @@ TEST_F(PetPickers, ThePetBoxKeepsItsTeamAtTheTopAndGivesItsTilesTheRest)
         EXPECT_NEAR(team.origin.y + team.size.height, page.origin.y + page.size.height - 6, 0.5f);
         EXPECT_NEAR(tiles.origin.y + tiles.size.height, team.origin.y - 4, 0.5f);
         EXPECT_NEAR(tiles.origin.y, page.origin.y + 6, 0.5f);
+    }
+}
+
+// On a page as short as a tablet leaves, of the full height and as tall as a tall phone leaves, what stands at the top
+// keeps its distance from the top and its size, the backs and grids keep both their edges' distances from the page's
+// edges, and the bars at the foot keep theirs from the foot.
+TEST_F(PetPickers, PetPagesGiveTheirBacksWhatTheHeightChanges)
+{
+    const PetPtr strengthened = user().addPet(46, 101, 5, 0);
+    struct Page {
+        std::function<GameView*()> open;
+        std::vector<const char*> tops;
+        std::vector<const char*> backs;
+        std::vector<const char*> feet;
+    };
+    const Page pages[] = {
+        {[] { return SelectList::create(SelectList::kBrowsing, nullptr, nullptr, 0); },
+         {"select_pet", "sort_butten", "Label_21", "sort_bar_blank"},
+         {"Farm_box_back", "Farm_box_layr", "Farm_box_Slider"},
+         {}},
+        {[] { return SelectPageList::create(SelectPageList::kHandbook, nullptr, nullptr, 1); },
+         {"img_tujian", "sort_butten", "Label_21", "sort_bar_blank"},
+         {"backpack_back", "backpack_box_layr"},
+         {"butten_back", "page_num"}},
+        {[&] { return PetBoost::create(strengthened); },
+         {"board_bg", "select_team_text", "srot_butten", "sort_text", "sort_bar_blank"},
+         {"boost_pet_bg", "boost_pet_bg2", "boost_pet_layr"},
+         {"boost_pet_bar", "boost_butten"}},
+        {[] { return PetSale::create(); },
+         {"sale_pet_text", "sort_butten", "sort_text", "sort_blank"},
+         {"sale_pet_bg", "sale_pet_bg1", "sale_pet_layr"},
+         {"sale_pet_bar", "sale_butten"}},
+        {[] { return PetView::create(); },
+         {"eggchoosebg_0", "butten_eggchose2"},
+         {"elementchoosebg", "element_framebg"},
+         {"hatch_start_butten"}},
+    };
+    // How far a widget's edges stand from the page's top and foot, and its height.
+    struct Edges {
+        float fromTop;
+        float fromFoot;
+        float height;
+    };
+    for (const Page& page : pages) {
+        GameView* view = page.open();
+        ASSERT_TRUE(view);
+        shown(view);
+        std::map<std::string, Edges> atFullHeight;
+        for (const float freeHeight : {GameView::kLayoutHeight, 690.f, 1310.f}) {
+            view->setDetail(freeHeight, MainScene::getInstance()->viewOrigin);
+            const engine::Rect box = view->rootWidget->worldBox();
+            ASSERT_NEAR(box.size.height, freeHeight, 0.5f);
+            const auto check = [&](const char* name, float Edges::*first, float Edges::*second) {
+                SCOPED_TRACE(fmt::format("{} on a page of {}", name, freeHeight));
+                const Widget* widget = widgetAt(view, name);
+                ASSERT_TRUE(widget);
+                const engine::Rect own = widget->worldBox();
+                const Edges now{box.origin.y + box.size.height - (own.origin.y + own.size.height),
+                                own.origin.y - box.origin.y, own.size.height};
+                const Edges& full = atFullHeight.try_emplace(name, now).first->second;
+                EXPECT_NEAR(now.*first, full.*first, 0.5f);
+                EXPECT_NEAR(now.*second, full.*second, 0.5f);
+            };
+            for (const char* name : page.tops)
+                check(name, &Edges::fromTop, &Edges::height);
+            for (const char* name : page.backs)
+                check(name, &Edges::fromTop, &Edges::fromFoot);
+            for (const char* name : page.feet)
+                check(name, &Edges::fromFoot, &Edges::height);
+        }
+        MainScene::getInstance()->popView();
+        stepFrames(2);
     }
 }
 

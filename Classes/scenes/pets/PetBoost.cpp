@@ -38,6 +38,13 @@ bool PetBoost::init()
     return true;
 }
 
+void PetBoost::setDetail(float freeHeight, Vec2 origin)
+{
+    GameView::setDetail(freeHeight, origin);
+    fitPage(rootWidget, freeHeight, "boost_pet_layr", {"boost_pet_bg", "boost_pet_bg2"},
+            {"board_bg", "select_team_text", "srot_butten", "sort_bar_blank", "sort_text"});
+}
+
 void PetBoost::refresh()
 {
     offerExpendablePets();

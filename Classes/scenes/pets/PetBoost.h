@@ -11,6 +11,7 @@ public:
     explicit PetBoost(PetPtr pet) { currentItem = std::move(pet); }
 
     bool init() override;
+    void setDetail(float freeHeight, Vec2 origin) override;
     void refresh() override;
     void getListRet() override;
     void menuAfterTouch(Button* button) override;

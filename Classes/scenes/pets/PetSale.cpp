@@ -16,6 +16,13 @@ bool PetSale::init()
                     Grid::create(this, this, true));
 }
 
+void PetSale::setDetail(float freeHeight, Vec2 origin)
+{
+    GameView::setDetail(freeHeight, origin);
+    fitPage(rootWidget, freeHeight, "sale_pet_layr", {"sale_pet_bg", "sale_pet_bg1"},
+            {"sale_pet_text", "sort_butten", "sort_blank", "sort_text"});
+}
+
 void PetSale::refresh()
 {
     offerExpendablePets();

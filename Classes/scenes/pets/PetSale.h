@@ -7,6 +7,7 @@ class PetSale : public PetGridView {
 public:
     static PetSale* create() { return engine::create<PetSale>(); }
     bool init() override;
+    void setDetail(float freeHeight, Vec2 origin) override;
     void refresh() override;
     void getListRet() override;
 

@@ -31,6 +31,16 @@ void popUpOnMainScene(GameDlg* dialog)
         dialog->openOnMainScene();
 }
 
+void fitPage(Node* root, float freeHeight, const char* scroll, std::initializer_list<const char*> backs,
+             std::initializer_list<const char*> titles)
+{
+    GameView::setScrollPos(widgetAt<ScrollArea>(root, scroll), freeHeight);
+    for (const char* name : backs)
+        GameView::setBackPos(widgetAt(root, name), freeHeight);
+    for (const char* name : titles)
+        GameView::setTitlePos(widgetAt(root, name), freeHeight);
+}
+
 std::string itemPicture(int itemId)
 {
     const auto* item = GameData::getInstance()->getItemData(itemId);

@@ -34,6 +34,11 @@ int playerLevel();
 void pushOnMainScene(GameView* view);
 void popUpOnMainScene(GameDlg* dialog);
 
+/// Fits a page to a free height other than the layout's: the scroll view and the backs give up the difference, and the
+/// titles keep their distance from the top.
+void fitPage(Node* root, float freeHeight, const char* scroll, std::initializer_list<const char*> backs,
+             std::initializer_list<const char*> titles);
+
 /// Empty for an unknown item.
 std::string itemPicture(int itemId);
 

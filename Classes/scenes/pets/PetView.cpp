@@ -49,7 +49,10 @@ void PetView::menuAfterTouch(Button* button)
 void PetView::setDetail(float freeHeight, Vec2 origin)
 {
     GameView::setDetail(freeHeight, origin);
+    setBackPos(widgetAt(rootWidget, "elementchoosebg"), freeHeight);
     chooseEgg("butten_eggchose1");
+    for (const char* name : {"element_framebg", "eggchoosebg_0"})
+        setTitlePos(widgetAt(rootWidget, name), freeHeight);
 }
 
 void PetView::chooseEgg(const std::string& tapped)

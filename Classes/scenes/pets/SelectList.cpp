@@ -70,6 +70,15 @@ SelectList* SelectList::create(int mode, const PetPtr& pet, ListDelegate<PetPtr>
     return picker;
 }
 
+void SelectList::setDetail(float freeHeight, Vec2 origin)
+{
+    GameView::setDetail(freeHeight, origin);
+    fitPage(rootWidget, freeHeight, "Farm_box_layr", {"Farm_box_back", "Farm_box_Slider"},
+            {"sort_butten", "Label_21", "sort_bar_blank", "select_pet"});
+    // The grid's own mark shows how far it is scrolled.
+    fill::visible(rootWidget, "Farm_box_Slider", false);
+}
+
 void SelectList::refresh()
 {
     if (const Purpose* purpose = purposeOf(mode_)) {

@@ -21,6 +21,7 @@ public:
     static SelectList* create(int mode, const PetPtr& pet, ListDelegate<PetPtr>* chooser, int marks);
     explicit SelectList(int mode) : mode_(mode) {}
 
+    void setDetail(float freeHeight, Vec2 origin) override;
     void refresh() override;
     void getListRet() override;
 

@@ -16,6 +16,13 @@ SelectPageList* SelectPageList::create(int mode, const PetPtr& pet, ListDelegate
     return book->rootWidget ? book : nullptr;
 }
 
+void SelectPageList::setDetail(float freeHeight, Vec2 origin)
+{
+    GameView::setDetail(freeHeight, origin);
+    fitPage(rootWidget, freeHeight, "backpack_box_layr", {"backpack_back"},
+            {"sort_butten", "img_tujian", "sort_bar_blank", "Label_21"});
+}
+
 void SelectPageList::refresh()
 {
     ListDelegate<PetPtr>& lists = *grid_->listDelegate;

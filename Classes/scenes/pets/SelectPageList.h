@@ -13,6 +13,7 @@ public:
     static SelectPageList* create(int mode, const PetPtr& pet, ListDelegate<PetPtr>* chooser, int marks);
     explicit SelectPageList(int mode) : mode_(mode) {}
 
+    void setDetail(float freeHeight, Vec2 origin) override;
     void refresh() override;
     void getListRet() override;
 
