@@ -1,5 +1,4 @@
 #include "app/GameApplication.h"
-#include "core/GameStr.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Widgets.h"
@@ -23,6 +22,9 @@
 using clientpackage::clientall;
 
 namespace {
+
+// The prompt of an accepted fight that cannot be played back.
+constexpr std::string_view kUnplayable = "The fight couldn't start. Please try again.";
 
 struct ArenaTest : testing::Test {
     ArenaTest()
@@ -129,8 +131,7 @@ TEST_F(ArenaTest, APurchaseAnsweredWithoutItsFieldIsARefusalThatThePlayerHears)
     server.answer(clientall::MSG_REQ_JJC_CHALLENGE, "ret_jjc_challenge { IsOK: 0 fightinfos {} }");
     LoopbackPeer::runFrames(5);
     ASSERT_TRUE(shown<NoButtonPrompt>());
-    EXPECT_EQ(widgetAt<Text>(shown<NoButtonPrompt>(), "error_text2")->text(),
-              gameText("tips_fight_unplayable", "tips"));
+    EXPECT_EQ(widgetAt<Text>(shown<NoButtonPrompt>(), "error_text2")->text(), kUnplayable);
     EXPECT_EQ(FightScene::getInstance(), nullptr);
     EXPECT_EQ(user().jjc_challenge_times, 0);
 }

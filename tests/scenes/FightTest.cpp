@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/SceneStack.h"
+#include "engine/scene/Sprite.h"
 #include "model/GameUser.h"
 #include "net/GameMsg.h"
 #include "pb/Envelope.h"
@@ -360,6 +361,29 @@ TEST_F(FightTest, ADialogueEndsAtAGapAndStopsListeningOffStage)
     EXPECT_EQ(widgetAt(dialogue, "Image_1/text")->shownText(), "two");
     tapAt({1, 1});
     EXPECT_EQ(dialogue->parent(), nullptr);
+}
+
+// Body pictures look left, so the speaker on the left is the one mirrored: the two face each other.
+TEST_F(FightTest, TheSpeakersOfADialogueFaceEachOther)
+{
+    const auto line = [](int number, int side) {
+        CustScene::Line made;
+        made.steps = number;
+        made.pid = "p004a";
+        made.left_and_right = side;
+        made.size = 1;
+        return made;
+    };
+    const Ptr dialogue = CustScene::create({line(1, 0), line(2, 1)}, 0);
+    lobby->addChild(dialogue);
+    for (const bool mirrored : {true, false}) {
+        const auto& shown = widgetAt(dialogue, "ScrollView_9")->children();
+        ASSERT_EQ(shown.size(), 1u);
+        const auto* portrait = dynamic_cast<const engine::Sprite*>(shown.front().get());
+        ASSERT_TRUE(portrait);
+        EXPECT_EQ(portrait->isFlippedX(), mirrored);
+        dialogue->do_next_step();
+    }
 }
 
 } // namespace

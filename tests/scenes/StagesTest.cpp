@@ -1,5 +1,4 @@
 #include "app/GameApplication.h"
-#include "core/GameStr.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/ui/Widgets.h"
 #include "model/GameUser.h"
@@ -25,6 +24,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The prompt of an accepted fight that cannot be played back.
+constexpr std::string_view kUnplayable = "The fight couldn't start. Please try again.";
 
 struct StagesTest : testing::Test {
     StagesTest()
@@ -148,7 +150,7 @@ TEST_F(StagesTest, AnAcceptedFightThatCannotBePlayedStaysAChoiceAndCostsNoTry)
         for (Node* child : engine::scenes().running()->children())
             prompt = prompt ? prompt : dynamic_cast<NoButtonPrompt*>(child);
         ASSERT_TRUE(prompt) << fight.reply;
-        EXPECT_EQ(widgetAt<Text>(prompt, "error_text2")->text(), gameText("tips_fight_unplayable", "tips"));
+        EXPECT_EQ(widgetAt<Text>(prompt, "error_text2")->text(), kUnplayable);
         prompt->close();
         shown<LevelAssistTip>()->close();
         stepFrames(1);
@@ -176,7 +178,7 @@ TEST_F(StagesTest, AMapRaidOrADuelThatCannotBePlayedSaysSoAndKeepsItsDialog)
         int count = 0;
         for (Node* child : engine::scenes().running()->children())
             if (auto* prompt = dynamic_cast<NoButtonPrompt*>(child)) {
-                EXPECT_EQ(widgetAt<Text>(prompt, "error_text2")->text(), gameText("tips_fight_unplayable", "tips"));
+                EXPECT_EQ(widgetAt<Text>(prompt, "error_text2")->text(), kUnplayable);
                 prompt->close();
                 ++count;
             }

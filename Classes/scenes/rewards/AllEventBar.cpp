@@ -90,8 +90,8 @@ void AllEventBar::update(float dt)
 {
     timeLeft_ -= dt;
     showTimeLeft();
-    if (timeLeft_ <= 0)
-        unscheduleUpdate();
+    if (timeLeft_ < 1 || EventView::Expiry::isBehind(event_->block().end_time, engine::wallClock().now()))
+        EventView::need_refresh = true;
 }
 
 void AllEventBar::showTimeLeft()

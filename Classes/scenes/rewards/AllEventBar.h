@@ -19,7 +19,8 @@ public:
     AllEventBar(EventPtr event, List* list) : event_(std::move(event)), list_(list) {}
     bool init() override;
 
-    /// Counts a header down to zero. Only the shown time hangs on it: the dialog asks about the end by the clock.
+    /// Counts a header down, and raises the question of its end from its last second, or as soon as the clock has
+    /// the end behind. It goes on raising it while it is shown: the dialog asks once, when the clock agrees.
     void update(float dt) override;
 
     /// Claims or buys the row.

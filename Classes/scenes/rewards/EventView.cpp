@@ -51,6 +51,7 @@ void EventMenu::update(float /*dt*/)
 
 bool EventView::init()
 {
+    need_refresh = false;
     if (tab_ < 0 || tab_ >= UserEvent::kKindCount)
         return false;
     loadDimmed("event/huodong_tip.ExportJson");
@@ -111,15 +112,23 @@ void EventView::scrollTabs(float percent)
 
 void EventView::update(float /*dt*/)
 {
-    if (itemList.empty() || !UserEvent::hasEnd(tab_))
+    if (!need_refresh)
         return;
-    if (expiries_[tab_].ask(itemList.front()->block().end_time, engine::wallClock().now()))
+    if (itemList.empty() || !UserEvent::hasEnd(tab_)) {
+        need_refresh = false;
+        return;
+    }
+    const std::time_t end = itemList.front()->block().end_time;
+    const std::time_t now = engine::wallClock().now();
+    if (expiries_[tab_].ask(end, now))
         getViewInfo();
+    if (Expiry::isBehind(end, now))
+        need_refresh = false;
 }
 
 bool EventView::Expiry::ask(std::time_t end, std::time_t now)
 {
-    if (now < end + kPassedSeconds || askedAbout == end)
+    if (!isBehind(end, now) || askedAbout == end)
         return false;
     askedAbout = end;
     return true;

@@ -48,13 +48,20 @@ public:
 
     int tab() const { return tab_; }
 
+    /// Set by a header whose period has run out, by its countdown or by the clock. The dialog clears it once the clock
+    /// has the end behind, the server having been asked about that end once.
+    static inline bool need_refresh = false;
+
     /// What the server has been asked about the end of a tab's period: once, when the clock has the end surely
     /// behind, since an answer from its last second would still hold the old period. The clock decides, not the
-    /// header's countdown, which parts from it when the phone's clock is set or the game is away. An answer that
-    /// brings the same period again leaves it at that; a new period is asked about at its own end.
+    /// header's countdown, which parts from it when the phone's clock is set or the game is away: a countdown that
+    /// runs out first leaves the question open until the clock agrees. An answer that brings the same period again
+    /// leaves it at that; a new period is asked about at its own end.
     struct Expiry {
         /// An end is surely behind this long after it.
         static constexpr int kPassedSeconds = 1;
+
+        static bool isBehind(std::time_t end, std::time_t now) { return end + kPassedSeconds <= now; }
 
         /// Whether to ask now about the period that ends at `end`.
         bool ask(std::time_t end, std::time_t now);

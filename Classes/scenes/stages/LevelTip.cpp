@@ -5,6 +5,8 @@
 #include "ui/Screen.h"
 #include "ui/dialogs/PurchaseTips.h"
 
+#include <utility>
+
 namespace {
 
 constexpr engine::Color kUsedUp{255, 0, 0};
@@ -17,7 +19,7 @@ bool LevelTip::init()
     loadDimmed(daily_ ? "stage/richangguanka_view.ExportJson" : "stage/stagetips_guanka_view.ExportJson");
     if (!rootWidget)
         return false;
-    MainScene::show_push_info = true;
+    MainScene::show_push_info = holdsPushes_ = true;
 
     showPlace();
     showEnemies();
@@ -30,7 +32,7 @@ bool LevelTip::init()
         showStoryCosts();
 
     onButton("selecthelp_button", &LevelTip::chooseHelper);
-    onButton("popup_02_button_x", &LevelTip::leave);
+    onButton("popup_02_button_x", &GameDlg::close);
     MainScene::guide_raid_startfight = MainScene::guide_elite_start_fight = widgetAt(rootWidget, "selecthelp_button");
     return true;
 }
@@ -111,12 +113,15 @@ void LevelTip::chooseHelper()
         return StaminaTip::show(this);
     // A daily level is fought as one, not as the story level of the same id.
     FubenView::showLevelAssistDlg(level_, cell_, nullptr, nullptr, daily_);
-    leave();
+    close();
 }
 
-void LevelTip::leave()
+// By its button, by the fight's way on or on a way to the recharge shop alike.
+void LevelTip::cleanup()
 {
-    MainScene::show_push_info = false;
-    GameUser::getInstance()->guideTapped();
-    close();
+    if (std::exchange(holdsPushes_, false)) {
+        MainScene::show_push_info = false;
+        GameUser::getInstance()->guideTapped();
+    }
+    LevelFight::cleanup();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// Shows a level's enemies, drops, cost and tries, and leads to its fight or its sweeps.
-/// Queued pushes wait while it is open.
+/// Queued pushes wait while it is open; however it goes, they may show again and the guide moves on.
 class LevelTip : public LevelFight {
 public:
     static LevelTip* create(const campaign::Level& level, const MapGridPtr& cell)
@@ -19,6 +19,7 @@ public:
     bool init() override;
     void update(float dt) override;
     void menuAfterTouch(Button* button) override;
+    void cleanup() override;
 
 private:
     void showPlace();
@@ -27,7 +28,6 @@ private:
     void showStoryCosts();
     void showTickets();
     void chooseHelper();
-    void leave();
 
     // In LevelSweep.cpp.
     void showSweepButtons();
@@ -40,6 +40,8 @@ private:
     static constexpr int kLeastStamina = 6;
 
     bool daily_ = false;
+    /// Whether the queued pushes wait for this dialog.
+    bool holdsPushes_ = false;
     /// The labels that spell the many-sweep button's caption, with their styles as laid out.
     std::vector<std::pair<engine::Text*, engine::TextStyle>> manyCaption_;
 };

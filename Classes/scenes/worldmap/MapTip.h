@@ -26,9 +26,9 @@ private:
     void buyGathers();
 
     int kind_;
-    WeakPtr<GameDlg> opener_;
     /// As they stood when the dialog opened.
     GameUser::MapCounter counter_;
+    WeakPtr<GameDlg> opener_;
     int price_ = 0;
     int purchasesLeft_ = 0;
 };
