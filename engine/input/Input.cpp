@@ -47,10 +47,10 @@ void Input::touchBegan(int id, Vec2 location)
 // The branch goes ahead of the scene's order only: a fixed priority still to come keeps its turn.
 void Input::offerFirst(const Node& branch, Listeners::iterator from, Listeners::iterator to)
 {
-    const auto priority = [](const auto& listener) { return listener->priority; };
-    const auto band = std::ranges::equal_range(from, to, 0, {}, priority);
+    const auto first = std::find_if(from, to, [](const auto& later) { return later->priority >= 0; });
+    const auto last = std::find_if(first, to, [](const auto& later) { return later->priority != 0; });
     const auto inBranch = [&branch](const auto& later) { return later->owner && later->owner->isWithin(&branch); };
-    std::stable_partition(band.begin(), band.end(), inBranch);
+    std::stable_partition(first, last, inBranch);
 }
 
 void Input::touchesMoved(const std::vector<Finger>& fingers)

@@ -422,7 +422,7 @@ bool NewerGuide::touchBegan(const engine::Touch& touch)
     beganInside = inHole(touch.location);
     guideListener->swallows = !(beganInside && holeActive);
     // Another widget may lie over a part of the hole, such as a neighbour of the lit one; the lit one comes first,
-    // unless a dialog that the player sees over it there, such as a prompt, takes the tap.
+    // unless a dialog under the guide that the player sees over it there takes the tap.
     if (!guideListener->swallows && lit_ && !dialogOverLitAt(touch.location))
         engine::input().offerNext(*lit_);
     return true;
