@@ -32,10 +32,8 @@ void Input::touchBegan(int id, Vec2 location)
         const std::shared_ptr<InputListener> listener = *next;
         offeredNext_ = nullptr;
         const bool claimed = listener->touchBegan && hears(*listener) && listener->touchBegan(began->touch);
-        const Node* offered = std::exchange(offeredNext_, nullptr);
-        const auto inOffered = [offered](const auto& later) { return later->owner && later->owner->isWithin(offered); };
-        if (offered && claimed)
-            std::stable_partition(std::next(next), order.end(), inOffered);
+        if (const Node* offered = std::exchange(offeredNext_, nullptr); offered && claimed)
+            offerFirst(*offered, std::next(next), order.end());
         if (!claimed)
             continue;
         began->claims.push_back(listener);
@@ -44,6 +42,15 @@ void Input::touchBegan(int id, Vec2 location)
             return;
     }
     tellAll(&InputListener::touchesBegan, {began->touch});
+}
+
+// The branch goes ahead of the scene's order only: a fixed priority still to come keeps its turn.
+void Input::offerFirst(const Node& branch, Listeners::iterator from, Listeners::iterator to)
+{
+    const auto first = std::find_if(from, to, [](const auto& later) { return later->priority >= 0; });
+    const auto last = std::find_if(first, to, [](const auto& later) { return later->priority != 0; });
+    const auto inBranch = [&branch](const auto& later) { return later->owner && later->owner->isWithin(&branch); };
+    std::stable_partition(first, last, inBranch);
 }
 
 void Input::touchesMoved(const std::vector<Finger>& fingers)

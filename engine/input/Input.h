@@ -27,8 +27,8 @@ public:
     void capture(int id, const InputListener& keeper);
 
     /// From a handler of a touch's beginning that claims it without swallowing it: the listeners of the node's branch
-    /// hear that touch next, in their own order, before the others that were to come, as the widget under a hole in a
-    /// cover must.
+    /// in the scene's order hear that touch first among the scene's, in their own order, as the widget under a hole in
+    /// a cover must. Fixed priorities that were to come still hear it before them.
     void offerNext(const Node& branch) { offeredNext_ = &branch; }
 
     /// The nodes that hold a touch that is down, front first.
@@ -49,6 +49,7 @@ private:
 
     static Listeners listenersInOrder();
     static void gather(const Node& node, Listeners& listeners);
+    static void offerFirst(const Node& branch, Listeners::iterator from, Listeners::iterator to);
     static void tellAll(std::function<void(const Touches&)> InputListener::*handler, const Touches& touches);
 
     std::shared_ptr<Contact> contact(int id) const;

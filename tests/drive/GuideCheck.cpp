@@ -21,17 +21,27 @@ std::string unansweredHoleSpot()
     const engine::Rect hole = guide->hole();
     const std::vector<engine::Node*> nodes = screen::shown();
     const auto drawnAt = [&](const engine::Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+    // Within a dialog that does not also hold the lit widget.
+    const auto inDialogApart = [&](const engine::Node& node) {
+        for (const engine::Node* up = &node; up; up = up->parent())
+            if (dynamic_cast<const GameDlg*>(up) && !lit->isWithin(up))
+                return true;
+        return false;
+    };
     for (const float across : {0.f, 0.25f, 0.5f, 0.75f, 1.f})
         for (const float up : {0.f, 0.5f, 1.f}) {
             const engine::Vec2 spot{hole.left() + kInset + across * (hole.size.width - 2 * kInset),
                                     hole.bottom() + kInset + up * (hole.size.height - 2 * kInset)};
             if (!engine::Rect({}, engine::visibleSize()).contains(spot))
                 continue;
-            // A dialog in front of the guide takes its own taps; others go to the lit branch first.
+            // A dialog in front of the guide takes its own taps; others go to the lit branch first. A dialog behind
+            // the guide but drawn over the lit widget takes the tap there, as it would without the guide, and the spot
+            // does not answer.
             const engine::Node* taker = screen::touchableAt(spot);
             if (taker && drawnAt(taker) > drawnAt(guide))
                 continue;
-            if (std::ranges::any_of(nodes, [&](const engine::Node* node) {
+            const bool underDialog = taker && drawnAt(taker) > drawnAt(lit) && inDialogApart(*taker);
+            if (!underDialog && std::ranges::any_of(nodes, [&](const engine::Node* node) {
                     const auto* widget = dynamic_cast<const engine::Widget*>(node);
                     return widget && widget->isWithin(lit) && widget->isTouchable() && widget->covers(spot);
                 }))

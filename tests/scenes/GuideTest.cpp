@@ -258,6 +258,40 @@ TEST_F(GuideTest, ATapAnywhereInTheHoleReachesTheWidgetThatItLights)
     EXPECT_TRUE(overNeighbour);
 }
 
+// A dialog of the main scene lies under the guide's cover but over the lit widget: where the hole shows it, it takes
+// the tap, as it would without a guide, and the guide waits; the rest of the hole still reaches the lit widget.
+TEST_F(GuideTest, ADialogOverPartOfTheHoleTakesTheTapThere)
+{
+    enterAndPointAtTheFightButton();
+    ASSERT_TRUE(guide() && guide()->isPointing());
+    const engine::Rect hole = guide()->hole();
+
+    struct SmallDlg : GameDlg {};
+    auto* dialog = engine::create<SmallDlg>();
+    auto* panel = engine::Button::create();
+    panel->setAnchor({});
+    panel->setPosition(hole.origin);
+    panel->setSize({hole.size.width / 2, hole.size.height});
+    int tapped = 0;
+    panel->setTapHandler([&tapped] { ++tapped; });
+    dialog->addChild(panel);
+    dialog->openOnMainScene();
+    stepFrames(1);
+    ASSERT_EQ(dialog->parent(), guide()->parent());
+
+    tapAt({hole.left() + hole.size.width / 4, hole.center().y});
+    stepFrames(3);
+    EXPECT_EQ(tapped, 1);
+    EXPECT_EQ(guide()->currentStep(), 1);
+    EXPECT_EQ(user().guide_wait, GameUser::kGuidePointing);
+    EXPECT_EQ(MainScene::getInstance()->viewList.size(), 1u);
+
+    tapAt({hole.right() - hole.size.width / 4, hole.center().y});
+    stepFrames(3);
+    EXPECT_EQ(tapped, 1);
+    EXPECT_EQ(guide()->currentStep(), 2);
+}
+
 TEST_F(GuideTest, TheCoverDarkensTheFrameAllButTheHole)
 {
     engine::OffscreenHost host(engine::visibleSize());

@@ -352,22 +352,56 @@ bool NewerGuide::inHole(engine::Vec2 point) const
     return holeRect.contains(point);
 }
 
-bool NewerGuide::coveredByDialog() const
+namespace {
+
+bool isShownDialog(const engine::Node* node)
 {
-    const auto isDialog = [](const Node* node) {
-        const bool dialog = (dynamic_cast<const GameDlg*>(node) && !dynamic_cast<const NewerGuide*>(node)) ||
-                            dynamic_cast<const quvogamesdk::ChannelDialog*>(node);
-        return dialog && node->isShown();
-    };
-    // Siblings after a node in its parent's list are drawn in front of it, and so of all that it holds.
-    for (const Node* node = this; node->parent(); node = node->parent()) {
-        const auto& siblings = node->parent()->children();
-        const auto self = std::ranges::find(siblings, node, [](const auto& sibling) { return sibling.get(); });
+    const bool dialog = (dynamic_cast<const GameDlg*>(node) && !dynamic_cast<const NewerGuide*>(node)) ||
+                        dynamic_cast<const quvogamesdk::ChannelDialog*>(node);
+    return dialog && node->isShown();
+}
+
+/// Whether any of the nodes drawn in front of a node and all that it holds passes the test: the siblings after it in
+/// its parent's list and after each of its ancestors.
+template <class Test>
+bool anyInFront(const engine::Node& node, Test test)
+{
+    for (const engine::Node* inner = &node; inner->parent(); inner = inner->parent()) {
+        const auto& siblings = inner->parent()->children();
+        const auto self = std::ranges::find(siblings, inner, [](const auto& sibling) { return sibling.get(); });
         if (self != siblings.end() &&
-            std::any_of(std::next(self), siblings.end(), [&](const auto& sibling) { return isDialog(sibling.get()); }))
+            std::any_of(std::next(self), siblings.end(), [&](const auto& sibling) { return test(*sibling); }))
             return true;
     }
     return false;
+}
+
+/// Whether a touchable widget of a shown dialog in the branch would take a tap at the place.
+bool dialogTakesAt(const engine::Node& branch, engine::Vec2 place, bool inDialog = false)
+{
+    if (!branch.isVisible())
+        return false;
+    inDialog = inDialog || isShownDialog(&branch);
+    const auto* widget = dynamic_cast<const Widget*>(&branch);
+    if (inDialog && widget && widget->isTouchable() && widget->isShown() && widget->covers(place))
+        return true;
+    return std::ranges::any_of(branch.children(),
+                               [&](const auto& child) { return dialogTakesAt(*child, place, inDialog); });
+}
+
+} // namespace
+
+bool NewerGuide::coveredByDialog() const
+{
+    return anyInFront(*this, [](const Node& node) { return isShownDialog(&node); });
+}
+
+bool NewerGuide::dialogOverLitAt(engine::Vec2 place) const
+{
+    if (!lit_)
+        return false;
+    // The guide's own branch and what is drawn in front of it are left out: a dialog there is seen to first.
+    return anyInFront(*lit_, [&](const Node& node) { return &node != this && dialogTakesAt(node, place); });
 }
 
 bool NewerGuide::touchBegan(const engine::Touch& touch)
@@ -387,8 +421,9 @@ bool NewerGuide::touchBegan(const engine::Touch& touch)
         return true;
     beganInside = inHole(touch.location);
     guideListener->swallows = !(beganInside && holeActive);
-    // Another widget may lie over a part of the hole, such as a neighbour of the lit one; the lit one comes first.
-    if (!guideListener->swallows && lit_)
+    // Another widget may lie over a part of the hole, such as a neighbour of the lit one; the lit one comes first,
+    // unless a dialog under the guide that the player sees over it there takes the tap.
+    if (!guideListener->swallows && lit_ && !dialogOverLitAt(touch.location))
         engine::input().offerNext(*lit_);
     return true;
 }

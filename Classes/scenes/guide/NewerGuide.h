@@ -74,6 +74,9 @@ private:
     bool inHole(engine::Vec2 point) const;
     /// A dialog drawn in front of the guide, such as the channel's exit dialog, takes its own taps.
     bool coveredByDialog() const;
+    /// Whether a dialog drawn in front of the lit widget but behind the guide, such as one opened on the main scene,
+    /// would take a tap at a place: the player sees it there, not the lit widget.
+    bool dialogOverLitAt(engine::Vec2 place) const;
     static void report(int guideId, int step);
     /// After a chained guide has gone through all its steps, the pushes wait for the next one.
     static void awaitFollowingGuide(int finishedGuide);

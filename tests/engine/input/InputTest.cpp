@@ -64,6 +64,10 @@ TEST_F(Touching, ABranchOfferedNextHearsTheTouchBeforeThoseInFrontOfIt)
     scene->addChild(branch, 1);
     listen("front", 5).swallows = true;
     InputListener& cover = listen("cover", 9, -128);
+    // Fixed priorities that were to come keep their turn before the branch: one at the cover's, behind it, and one
+    // between the cover's and the scene's.
+    listen("fading", 3, -128);
+    listen("blur", 0, -1);
     // The branch's own listeners keep their order: its front child before it.
     InputListener& own = branch->addListener();
     own.touchBegan = [this](const Touch&) { return heard += "branchv ", true; };
@@ -75,14 +79,14 @@ TEST_F(Touching, ABranchOfferedNextHearsTheTouchBeforeThoseInFrontOfIt)
 
     cover.touchBegan = [&](const Touch&) { return input().offerNext(*branch), heard += "coverv ", true; };
     input().touchBegan(0, {});
-    EXPECT_EQ(heard, "coverv innerv ");
+    EXPECT_EQ(heard, "coverv fadingv blurv innerv ");
     input().cancelTouches();
 
     // Only for the touch whose handler offered it.
     heard.clear();
     cover.touchBegan = [this](const Touch&) { return heard += "coverv ", true; };
     input().touchBegan(1, {});
-    EXPECT_EQ(heard, "coverv frontv ");
+    EXPECT_EQ(heard, "coverv fadingv blurv frontv ");
     input().cancelTouches();
 }
 
