@@ -169,6 +169,7 @@ MapCardFit MapLayer::roomForCard(MapPlayer& player, std::span<const Node* const>
     if (least.first <= 0)
         return best;
     least.second = player.cardPointer().length();
+    const Vec2 standing = standingOf(player);
     for (const float scale : kScales) {
         tryFit({scale});
         const std::optional<Rect> shown = cardOf(player);
@@ -187,7 +188,9 @@ MapCardFit MapLayer::roomForCard(MapPlayer& player, std::span<const Node* const>
             candidates.push_back({scale, otherBox->right() + kGap});
             candidates.push_back({scale, otherBox->left() - kGap - box.size.width});
             candidates.push_back({scale, std::nullopt, otherBox->top() + kGap});
-            candidates.push_back({scale, std::nullopt, otherBox->bottom() - kGap - box.size.height});
+            // Lower than its own place the card hangs, which makes it taller.
+            const float under = otherBox->bottom() - kGap - standing.y;
+            candidates.push_back({scale, std::nullopt, standing.y + player.bottomUnder(under, scale)});
         }
         std::ranges::for_each(candidates, tryFit);
     }

@@ -237,9 +237,7 @@ void MapPlayer::fitInto(engine::Rect frame, float cellHeight, std::span<const en
     const float middle = box->layoutPosition().x;
     const float downPoint = bottomOf(*down) + kPointInset;
     const float upPoint = topOf(*up) - kPointInset;
-    // A smaller card keeps its pointer where the whole one has it.
-    const Vec2 pointer = card_->layoutPosition() - tip - card_->layoutSize().center() + Vec2{middle, downPoint};
-    const Vec2 home = pointer - Vec2{middle, downPoint} * cardScale;
+    const Vec2 home = homeCorner(cardScale);
     Placing placing;
 
     // The card's lower left corner, then its pointer.
@@ -321,6 +319,29 @@ void MapPlayer::placeBubble()
     box->setY(turned(box->layoutPosition().y));
     pointer->setPosition({placing_->bubbleTipX, turned(pointer->layoutPosition().y)});
     pointer->setRotation(below ? 180 : 0);
+}
+
+// A smaller card keeps its pointer where the whole one has it.
+engine::Vec2 MapPlayer::homeCorner(float scale) const
+{
+    const Widget* box = widgetAt(card_, "card_box");
+    const Widget* down = widgetAt(card_, "tip_down");
+    if (!figure_ || !box || !down)
+        return {};
+    const Size figure = figure_->size();
+    const Vec2 tip{kTip.x * figure.width, kTip.y * figure.height};
+    const Vec2 pointing{box->layoutPosition().x, bottomOf(*down) + kPointInset};
+    return card_->layoutPosition() - tip - card_->layoutSize().center() + pointing * (1 - scale);
+}
+
+float MapPlayer::bottomUnder(float top, float scale) const
+{
+    const Widget* box = widgetAt(card_, "card_box");
+    const Widget* up = widgetAt(card_, "tip_up");
+    if (!box || !up)
+        return top;
+    const float standing = top - topOf(*box) * scale;
+    return standing < homeCorner(scale).y ? top - topOf(*up) * scale : standing;
 }
 
 bool MapPlayer::isMovedAside() const

@@ -48,6 +48,9 @@ public:
     std::optional<engine::Rect> cardBox() const;
     /// Where the card's pointer points, in the avatar's points.
     engine::Vec2 cardPointer() const;
+    /// The lower edge, in the avatar's points, of a card drawn at that share of its size whose top is to lie at `top`:
+    /// one that comes lower than its own place hangs from its pointer, and is taller by the pointer over it.
+    float bottomUnder(float top, float scale) const;
 
 private:
     /// Where fitInto puts things, in the card's and the bubble holder's parent.
@@ -64,6 +67,8 @@ private:
         bool moved = false;
     };
 
+    /// The lower left corner of the card at its own place, drawn at that share of its size.
+    engine::Vec2 homeCorner(float scale) const;
     void addPin();
     void animateBubble(const char* movement, int rise);
     void addBubble();

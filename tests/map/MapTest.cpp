@@ -460,6 +460,59 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
     user.roam_players.clear();
 }
 
+// A card pushed in from the frame's right edge onto its neighbour's, in a frame too narrow to pass beside it: it hangs
+// below that card, whole and at its full size, rather than shrink or lie on it.
+TEST_F(Map, ACardWithRoomOnlyBelowAnotherHangsThereWhole)
+{
+    GameUser& user = *GameUser::getInstance();
+    user.self_place = kHome;
+    const Place cellsAt[] = {cells::snap(kHome), cells::neighbours(kHome)[2]};
+    for (int index = 0; index < 2; ++index) {
+        PlayerPtr player = std::make_shared<UserPlayer>();
+        player->id = 9200 + index;
+        player->name = "Roamer " + std::to_string(index);
+        player->place = cellsAt[index];
+        user.roam_players[player->id] = player;
+    }
+    map.setMapMode(false);
+    manager.fillPlayer = true;
+    MapLayer::center_place = kHome;
+    const engine::Rect frame{0, 0, 360, 600};
+    MapLayer* layer = map.mapShow(frame, nullptr);
+    ASSERT_NE(layer, nullptr);
+    runEmptyScene()->addChild(layer);
+
+    std::vector<MapPlayer*> avatars;
+    for (const auto& child : layer->children()) {
+        for (const auto& node : child->children()) {
+            if (auto* avatar = dynamic_cast<MapPlayer*>(node.get()))
+                avatars.push_back(avatar);
+        }
+    }
+    ASSERT_EQ(avatars.size(), 2u);
+    std::ranges::sort(avatars, {}, [](const MapPlayer* avatar) { return avatar->worldPosition().x; });
+    const auto partsOf = [](MapPlayer& avatar) {
+        std::vector<engine::Rect> parts;
+        for (const char* part : {"card_box", "player_name", "tip_down", "tip_up"}) {
+            if (const engine::Node* node = avatar.findByName(part); node && node->isShown())
+                parts.push_back(node->worldBox());
+        }
+        return parts;
+    };
+    MapPlayer& home = *avatars[0];
+    MapPlayer& pushed = *avatars[1];
+    ASSERT_FALSE(home.isMovedAside());
+    ASSERT_TRUE(pushed.isMovedAside());
+    EXPECT_EQ(pushed.findByName("player_card")->scaleX(), 1);
+    EXPECT_TRUE(pushed.findByName("tip_up")->isShown());
+    for (const engine::Rect& part : partsOf(pushed)) {
+        EXPECT_TRUE(frame.contains(part.origin) && frame.contains({part.right(), part.top()}));
+        for (const engine::Rect& other : partsOf(home))
+            EXPECT_TRUE(part.intersection(other).empty()) << part.top() << " over " << other.bottom();
+    }
+    user.roam_players.clear();
+}
+
 // A frame too low for the bubble both above and below the card: it still opens, on the side where more of it shows.
 TEST_F(Map, ABubbleWithNoWholeRoomOpensWhereMostOfItShows)
 {
