@@ -121,7 +121,9 @@ void LevelTip::cleanup()
 {
     if (std::exchange(holdsPushes_, false)) {
         MainScene::show_push_info = false;
-        GameUser::getInstance()->guideTapped();
+        // A dialog that goes with the main scene, after a lost line, finds the player model gone already.
+        if (GameUser* user = GameUser::current())
+            user->guideTapped();
     }
     LevelFight::cleanup();
 }
