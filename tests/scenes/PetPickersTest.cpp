@@ -92,6 +92,26 @@ TEST_F(PetPickers, TheGuideKeepsToThePetItChoseWhereverTheOrderPutsIt)
     ListSortDlg::sort_type = FaceGrid::kUnsorted;
 }
 
+TEST_F(PetPickers, ThePickersHiddenSliderShowsHowFarTheGridWasScrolled)
+{
+    for (int pet = 0; pet < 60; ++pet)
+        user().addPet(1 + pet % 10, 200 + pet, 1, 0);
+    SelectList* picker = SelectList::create(SelectList::kBrowsing, nullptr, nullptr, 0);
+    ASSERT_TRUE(picker);
+    shown(picker);
+    auto* scroll = widgetAt<ScrollArea>(picker, "Farm_box_layr");
+    auto* slider = widgetAt<ProgressBar>(picker, "Farm_box_Slider");
+    ASSERT_TRUE(scroll && slider);
+    EXPECT_FALSE(slider->isVisible());
+
+    scroll->scrollToPercent(40);
+    stepFrames(1);
+    const float scrolled = scroll->percent();
+    ASSERT_GT(scrolled, 0);
+    picker->refresh();
+    EXPECT_FLOAT_EQ(slider->percent(), scrolled);
+}
+
 TEST_F(PetPickers, TheHandbookNeverTurnsPastItsLastPage)
 {
     const Ptr<SelectPageList> book = SelectPageList::create(SelectPageList::kHandbook, nullptr, nullptr, 1);

@@ -81,6 +81,9 @@ void SelectList::setDetail(float freeHeight, Vec2 origin)
 
 void SelectList::refresh()
 {
+    // How far the grid was scrolled, which its slider shows once the grid is laid out again.
+    const auto* scroll = widgetAt<ScrollArea>(rootWidget, "Farm_box_layr");
+    const float scrolled = scroll ? scroll->percent() : 0;
     if (const Purpose* purpose = purposeOf(mode_)) {
         const GameUser* user = GameUser::getInstance();
         user->getPetList(grid->listDelegate->itemList, purpose->family);
@@ -90,6 +93,8 @@ void SelectList::refresh()
     // A chooser keeps its own current pet: that is the one which the pick replaces.
     currentItem = nullptr;
     showGrid(mode_ == kBrowsing);
+    if (auto* slider = widgetAt<ProgressBar>(rootWidget, "Farm_box_Slider"))
+        slider->setPercent(scrolled);
     if (playerLevel() <= kLastGuidedLevel)
         publishGuideAnchors();
 }
