@@ -1,6 +1,7 @@
 #include "tests/support/Frames.h"
 
 #include "core/GameData.h"
+#include "engine/base/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneStack.h"
@@ -31,6 +32,9 @@ void endGame()
     // Unwired, as before a launch: a later test that never launches the game but dials out, as a player model's
     // heartbeat does, has no tip put over its screen when nobody answers.
     line.hooks = {};
+    // A tip that went with the last scene may have asked for the login scene after the test's last frame; the hooks
+    // outlive the test, and so would that entry, which would replace the next test's scene.
+    scheduler().cancelAll(&line.hooks);
     GameUser::destroyInstance();
     // The fight being started and the bag's mark are the player's too.
     GameData::fightType = GameData::FightStory;
