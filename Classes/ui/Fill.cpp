@@ -49,15 +49,6 @@ bool setIfKind(Widget& widget, void (T::*set)(Value), const std::string& value)
     return fitting != nullptr;
 }
 
-float widthOf(const std::string& text, const engine::TextStyle& style)
-{
-    engine::TextBlock block;
-    block.setStyle(style);
-    block.setBox({.wrap = false});
-    block.setText(text);
-    return block.textSize().width;
-}
-
 void centreIn(Size room, Node& content)
 {
     const Size size = content.size();
@@ -88,11 +79,20 @@ Widget* text(Node* root, std::string_view path, const std::string& text)
     });
 }
 
+float lineWidth(const std::string& text, const engine::TextStyle& style)
+{
+    engine::TextBlock block;
+    block.setStyle(style);
+    block.setBox({.wrap = false});
+    block.setText(text);
+    return block.textSize().width;
+}
+
 Widget* cutText(Node* root, std::string_view path, const std::string& text)
 {
     return change<Text>(root, path, [&](Text& widget) {
         const float room = widget.size().width;
-        if (room > 0 && widthOf(text, widget.style()) > room)
+        if (room > 0 && lineWidth(text, widget.style()) > room)
             widget.setText(text.substr(0, engine::fittingLength(text, kEllipsis, widget.style().size, room)) +
                            std::string(kEllipsis));
         else

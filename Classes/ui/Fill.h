@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/TextBlock.h"
 #include "ui/EngineNames.h"
 
 /// The node that a path names below a root; null when there is none. A path is names joined by '/'. Each is looked for
@@ -22,6 +23,8 @@ Widget* number(Node* root, std::string_view path, long long number);
 /// For a text of one line, such as a player's name: as much of the text as the widget's width holds at its own size,
 /// ended with an ellipsis where it was cut, in place of letters shrunk below those of its neighbours.
 Widget* cutText(Node* root, std::string_view path, const std::string& text);
+/// The width of the text in that style on one line, as a label draws it.
+float lineWidth(const std::string& text, const engine::TextStyle& style);
 
 /// Reads "3/10".
 Widget* ratio(Node* root, std::string_view path, long long part, long long whole);

@@ -38,6 +38,19 @@ using devserver::town::Region;
 
 constexpr Place kHome = MapManager::kDefaultPlace;
 
+/// The players' avatars on the layer, in drawing order.
+std::vector<MapPlayer*> avatarsOn(const MapLayer& layer)
+{
+    std::vector<MapPlayer*> avatars;
+    for (const auto& child : layer.children()) {
+        for (const auto& node : child->children()) {
+            if (auto* avatar = dynamic_cast<MapPlayer*>(node.get()))
+                avatars.push_back(avatar);
+        }
+    }
+    return avatars;
+}
+
 struct Owner : GameMapDelegate {
     void getPlaceRet(Place place) override { fixes.push_back(place); }
     void getMapRet(bool) override {}
@@ -397,13 +410,7 @@ TEST_F(Map, PlayersCardsAndBubblesStayWholeInsideTheFrame)
                 manager.scale = scale;
                 layer->setScale(scale);
                 layer->setCenterPlace({kHome.latitude + shift * 0.0007, kHome.longitude - shift * 0.0004}, false);
-                std::vector<MapPlayer*> avatars;
-                for (const auto& child : layer->children()) {
-                    for (const auto& node : child->children()) {
-                        if (auto* avatar = dynamic_cast<MapPlayer*>(node.get()))
-                            avatars.push_back(avatar);
-                    }
-                }
+                const std::vector<MapPlayer*> avatars = avatarsOn(*layer);
                 ASSERT_EQ(avatars.size(), 18u);
                 for (MapPlayer* avatar : avatars)
                     avatar->showWord();
@@ -482,13 +489,7 @@ TEST_F(Map, ACardWithRoomOnlyBelowAnotherHangsThereWhole)
     ASSERT_NE(layer, nullptr);
     runEmptyScene()->addChild(layer);
 
-    std::vector<MapPlayer*> avatars;
-    for (const auto& child : layer->children()) {
-        for (const auto& node : child->children()) {
-            if (auto* avatar = dynamic_cast<MapPlayer*>(node.get()))
-                avatars.push_back(avatar);
-        }
-    }
+    std::vector<MapPlayer*> avatars = avatarsOn(*layer);
     ASSERT_EQ(avatars.size(), 2u);
     std::ranges::sort(avatars, {}, [](const MapPlayer* avatar) { return avatar->worldPosition().x; });
     const auto partsOf = [](MapPlayer& avatar) {

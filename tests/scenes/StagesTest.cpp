@@ -21,6 +21,7 @@
 #include "tests/support/Frames.h"
 #include "ui/dialogs/NoButtonPrompt.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,29 +189,31 @@ TEST_F(StagesTest, AMapRaidOrADuelThatCannotBePlayedSaysSoAndKeepsItsDialog)
         const char* answer;
         int prompts;
     } replies[] = {{"IsOK: 0 fightinfos {}", 1}, {"IsOK: 1", 0}};
+    const struct {
+        std::function<GameDlg*()> open;
+        const char* button;
+        int request;
+        const char* reply;
+    } screens[] = {
+        {[&] { return engine::create<Exploreing_info>("cell", raid); }, "chuji_butten",
+         clientall::MSG_REQ_MAPRAID_FIGHT, "ret_mapraid_fight"},
+        {[&] { return UserInfoView::create(other); }, "Button_text_pk", clientall::MSG_REQ_FRIENDPK, "ret_friend_pk"},
+    };
     for (const auto& [answer, expected] : replies) {
-        auto* dialog = engine::create<Exploreing_info>("cell", raid);
-        ASSERT_TRUE(dialog) << "made";
-        scene().addChild(dialog);
-        ASSERT_TRUE(dialog) << answer;
-        dialog->menuAfterTouch(widgetAt<Button>(dialog, "chuji_butten"));
-        server.answer(clientall::MSG_REQ_MAPRAID_FIGHT, std::string("ret_mapraid_fight { ") + answer + " }");
-        LoopbackPeer::runFrames(5);
-        EXPECT_EQ(shown<Exploreing_info>(), dialog) << answer;
-        EXPECT_EQ(prompts(), expected) << answer;
-        dialog->close();
-
-        auto* profile = UserInfoView::create(other);
-        ASSERT_TRUE(profile);
-        scene().addChild(profile);
-        stepFrames(1);
-        profile->menuAfterTouch(widgetAt<Button>(profile, "Button_text_pk"));
-        server.answer(clientall::MSG_REQ_FRIENDPK, std::string("ret_friend_pk { ") + answer + " }");
-        LoopbackPeer::runFrames(5);
-        EXPECT_EQ(shown<UserInfoView>(), profile) << answer;
-        EXPECT_EQ(prompts(), expected) << answer;
-        profile->close();
-        stepFrames(1);
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(std::string(screen.reply) + " " + answer);
+            const WeakPtr<GameDlg> dialog = screen.open();
+            ASSERT_TRUE(dialog);
+            scene().addChild(dialog.get());
+            stepFrames(1);
+            dialog->menuAfterTouch(widgetAt<Button>(dialog, screen.button));
+            server.answer(screen.request, std::string(screen.reply) + " { " + answer + " }");
+            LoopbackPeer::runFrames(5);
+            ASSERT_TRUE(dialog && dialog->parent() == &scene()) << "the dialog stays";
+            EXPECT_EQ(prompts(), expected);
+            dialog->close();
+            stepFrames(1);
+        }
     }
 }
 

@@ -10,22 +10,13 @@ namespace {
 
 const std::string kEllipsis = "\u2026";
 
-float widthOf(const std::string& text, const engine::TextStyle& style)
-{
-    engine::TextBlock block;
-    block.setStyle(style);
-    block.setBox({.wrap = false});
-    block.setText(text);
-    return block.textSize().width;
-}
-
 /// The cut by its plainest definition: the last character goes, with all its bytes, until the rest and an ellipsis
 /// fit. It measures the whole text once per character, so it is only used on short texts or short cuts.
 std::string cutByDropping(std::string text, const engine::TextStyle& style, float room)
 {
-    if (room <= 0 || !(widthOf(text, style) > room))
+    if (room <= 0 || !(fill::lineWidth(text, style) > room))
         return text;
-    while (!text.empty() && widthOf(text + kEllipsis, style) > room) {
+    while (!text.empty() && fill::lineWidth(text + kEllipsis, style) > room) {
         while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
             text.pop_back();
         if (!text.empty())
@@ -53,7 +44,7 @@ struct Label {
         return text->text();
     }
 
-    float width(const std::string& shown) const { return widthOf(shown, text->style()); }
+    float width(const std::string& shown) const { return fill::lineWidth(shown, text->style()); }
 };
 
 TEST(CutTextTest, CutsWhereDroppingTheLastCharacterWouldStop)
